@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang, -O2, ASan+UBSan) and runs each for
 # FUZZ_SECONDS (default 60) over its kept corpus in tests/fuzz/corpus/<name>,
-# printing one line per target:
+# or, with FUZZ_RUNS set, until it has run that many inputs (FUZZ_SECONDS then
+# caps it, by default a day), printing one line per target:
 #
 #   fuzz_<name> execs <N> seconds <S> findings <F>
 #
@@ -17,7 +18,12 @@
 #   FUZZ_TARGETS="fuzz_a fuzz_b" runs only those targets
 set -uo pipefail
 cd "$(dirname "$0")/.."
-FUZZ_SECONDS=${FUZZ_SECONDS:-60}
+FUZZ_RUNS=${FUZZ_RUNS:-0}
+if ((FUZZ_RUNS > 0)); then
+  FUZZ_SECONDS=${FUZZ_SECONDS:-86400}
+else
+  FUZZ_SECONDS=${FUZZ_SECONDS:-60}
+fi
 FUZZ_BUILD=${FUZZ_BUILD:-build-asan}
 keep=0
 build=1
@@ -66,8 +72,13 @@ for fuzzer in "$FUZZ_BUILD"/bin/fuzz_*; do
   while :; do
     left=$(((deadline - $(now_ms)) / 1000))
     ((left >= 1)) || break
+    runs=-1
+    if ((FUZZ_RUNS > 0)); then
+      runs=$((FUZZ_RUNS - execs))
+      ((runs > 0)) || break
+    fi
     before=$(ls "$found" | wc -l)
-    ASAN_OPTIONS=detect_leaks=1 "$fuzzer" -max_total_time="$left" -timeout=10 -rss_limit_mb=2048 \
+    ASAN_OPTIONS=detect_leaks=1 "$fuzzer" -max_total_time="$left" -runs="$runs" -timeout=10 -rss_limit_mb=2048 \
       -print_final_stats=1 -artifact_prefix="$found/" "$new" "$corpus" >"$work/log" 2>&1
     n=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/log" | tail -1 | grep -o '[0-9]*$')
     execs=$((execs + ${n:-0}))

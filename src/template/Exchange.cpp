@@ -29,7 +29,8 @@ enum class Next { Datagram, TimedOut, Cancelled, Failed };
 // engine's exchange script (fuzzing and tests without a network).
 class Channel {
 public:
-    Channel(CCamEngine& engine, std::vector<uint8_t>& datagram) : m_Engine(engine), m_Datagram(datagram) {}
+    Channel(CCamEngine& engine, uint8_t* datagram, int capacity)
+        : m_Engine(engine), m_Datagram(datagram), m_nCapacity(capacity) {}
     ~Channel() { m_Client.CloseSockets(); }
 
     // Opens and sends: 0, or the engine status 12, 13 or 14.
@@ -60,9 +61,9 @@ public:
             if (m_Taken >= m_Script.size())
                 return Next::TimedOut;
             const std::vector<uint8_t>& d = m_Script[m_Taken++];
-            length = static_cast<int>(d.size() < m_Datagram.size() ? d.size() : m_Datagram.size());
+            length = static_cast<int>(d.size()) < m_nCapacity ? static_cast<int>(d.size()) : m_nCapacity;
             if (length > 0)
-                std::memcpy(m_Datagram.data(), d.data(), static_cast<std::size_t>(length));
+                std::memcpy(m_Datagram, d.data(), static_cast<std::size_t>(length));
             return Next::Datagram;
         }
         for (;;) {
@@ -72,8 +73,8 @@ public:
                 return Next::Cancelled;
             if (wait != WaitResult::Ready)
                 return Next::TimedOut; // a wait that failed counts as one that ran out
-            length = static_cast<int>(m_Datagram.size());
-            const int rc = m_Client.ReceiveDatagram(m_Datagram.data(), length, 0);
+            length = m_nCapacity;
+            const int rc = m_Client.ReceiveDatagram(m_Datagram, length, 0);
             if (rc == 0)
                 return Next::Datagram;
             if (rc != kWsTimedOut)
@@ -83,7 +84,8 @@ public:
 
 private:
     CCamEngine& m_Engine;
-    std::vector<uint8_t>& m_Datagram;
+    uint8_t* m_Datagram;
+    int m_nCapacity;
     CUT_WSClient m_Client;
     std::vector<std::vector<uint8_t>> m_Script;
     std::size_t m_Taken = 0;
@@ -136,15 +138,16 @@ int CCamEngine::ExchangeTemplatePacket(const uint8_t* request, int requestSize, 
 
     // Every datagram is received whole into a buffer of its own and judged on
     // its own bytes: a stray of any size never cuts, shifts or mixes into the
-    // reply the caller gets.
-    std::vector<uint8_t> datagram(kMaxDatagramBytes);
+    // reply the caller gets. The buffer is the thread's own and is not cleared:
+    // only the bytes a datagram filled are ever read.
+    static thread_local uint8_t datagram[kMaxDatagramBytes];
     while (tries > 0) {
         // A cancelled step sends nothing more and ends like a silent camera.
         if (CancelRequested()) {
             result = m_nStatus = kNoReplyStatus;
             break;
         }
-        Channel channel(*this, datagram);
+        Channel channel(*this, datagram, kMaxDatagramBytes);
         if (const int failed = channel.Send(localAddress, request, requestSize); failed != 0) {
             result = m_nStatus = failed;
             break;
@@ -166,7 +169,7 @@ int CCamEngine::ExchangeTemplatePacket(const uint8_t* request, int requestSize, 
                 ended = true;
                 break;
             }
-            const ReplyKind kind = JudgeReply(datagram.data(), length, request);
+            const ReplyKind kind = JudgeReply(datagram, length, request);
             if (kind == ReplyKind::NotAReply)
                 continue; // not a camera's reply: ignored
             tries = 0;    // a camera answered: do not ask again
@@ -174,7 +177,7 @@ int CCamEngine::ExchangeTemplatePacket(const uint8_t* request, int requestSize, 
                 // The reply buffer holds the reply's first bytes and zeros
                 // where a short reply ends.
                 const int kept = length < replySize ? length : replySize;
-                std::memcpy(reply, datagram.data(), static_cast<std::size_t>(kept));
+                std::memcpy(reply, datagram, static_cast<std::size_t>(kept));
                 std::memset(reply + kept, 0, static_cast<std::size_t>(replySize - kept));
                 result = -1;
                 m_nStatus = 0;
