@@ -3,6 +3,7 @@
 // for the whole run; every page gets its address.
 #include <cstdint>
 
+#include "platform/core/NetAddress.h"
 #include "platform/core/WideText.h"
 
 namespace orv {
@@ -25,6 +26,8 @@ struct WizardSettings {
     text64 CameraName = {};
     text64 ListedIP = {};
     text64 MacText = {};
+    // The same address as the packets carry it.
+    MacBytes Mac = {};
     wchar ProdHWSpec[33] = {};
     int32_t AdapterIndex = 0;
     int32_t Kind = 0;

@@ -4,6 +4,8 @@
 // status block, so no page repeats them.
 #include <cstdint>
 
+#include "wizard/PageResult.h"
+
 namespace orv {
 
 // The status block as GetStatusBlock leaves it (2048 bytes).
@@ -17,20 +19,6 @@ struct StatusBlockView {
     int32_t ErrorCode() const;
 };
 
-// A page result and the number added to 500 for its message.
-struct PageOutcome {
-    int Result = -1;
-    int MsgCode = 0;
-};
-
-constexpr int kPageAccepted = -1;
-constexpr int kPagePollAgain = -2;
-constexpr int kPageTemplateMissing = 1;
-constexpr int kPageRefused = 18;      // Status 2 (message 4)
-constexpr int kPageRefusedOther = 29; // Status 3 (message 22)
-constexpr int kPageFailed = 30;       // message 500 + code
-constexpr int kCodeNoReply = 1500;
-constexpr int kCodeNoPushButton = 1501;
 
 // The configuration operations (login, capability query, read-back, the
 // settings steps). Result -1 means Status 0: the caller goes on with the
