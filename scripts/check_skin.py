@@ -5,8 +5,8 @@
     /usr/bin/python3 scripts/check_skin.py --mockups DIR   # also draw page previews
 
 Checks: plain ASCII with CR LF line ends, values of at most 259 characters,
-the shared sections, every control section each page reads (a few may be left
-out on purpose, see OMITTED), control rectangles inside the page background,
+the shared sections, every control section each page reads (the rows of
+src/skin/core/PageControls.def; a few may be left out on purpose, see OMITTED), control rectangles inside the page background,
 picture buttons with all four pictures at least as large as the button, no two
 visible controls on top of each other, label captions that fit, the list
 columns, the text of every numbered message the wizard shows, and (unless
@@ -15,6 +15,7 @@ Exit status 0 when nothing is wrong; warnings do not fail.
 """
 import argparse
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -22,50 +23,52 @@ import gen_skin_images as gen  # noqa: E402
 
 from PIL import Image, ImageDraw  # noqa: E402
 
-NAV = ['Exit', 'Back', 'Next']
-ADDR = ['IPADDR', 'SUBMASK', 'GATEWAY', 'PRIDNS', 'SECDNS']
-LABADDR = ['LABIPADDR', 'LABSUBMASK', 'LABGATEWAY', 'LABPRIDNS', 'LABSECDNS']
-SUMMARY = NAV + ['ADMID', 'ADMPWD'] + ADDR + ['LABADMID', 'LABADMPWD'] + LABADDR
+HERE = os.path.dirname(os.path.abspath(__file__))
+CONTROL_TABLE = os.path.join(HERE, '..', 'src', 'skin', 'core', 'PageControls.def')
+ROW = re.compile(r'^ORV_CONTROL\((\w+), (\w+), (\w+), (\d+), (Shown|Hidden), "([^"]*)"\)$', re.M)
+# The table's factories, as this script names them.
+KINDS = {'PicButton': 'button', 'PicText': 'text', 'Edit': 'edit', 'CheckBox': 'check', 'Radio': 'radio',
+         'ComboBox': 'combo', 'PushButton': 'push', 'Progress': 'progress', 'ListCtrl': 'list'}
 
-# Every control section each page reads, with its kind.
-PAGES = {
-    'DlgListCam': {'Exit': 'button', 'Next': 'button', 'Search': 'button', 'Link': 'button',
-                   'MAbout': 'button', 'WPS': 'button', 'ListCtrl': 'list'},
-    'DlgIdPwd': dict(**{n: 'button' for n in NAV},
-                     **{n: 'edit' for n in ['ADMID', 'ADMPWD', 'NEWID', 'CHKID', 'NEWPWD', 'CHKPWD']},
-                     CKBXID='check', CKBXPWD='check'),
-    'DlgNetWork': dict(**{n: 'button' for n in NAV}, **{n: 'text' for n in LABADDR},
-                       **{n: 'edit' for n in ADDR}, DHCPON='radio', DHCPOFF='radio'),
-    'DlgWirelessSele': dict(**{n: 'button' for n in NAV}, WPS='radio', Wireless='radio'),
-    'DlgWireless': dict(**{n: 'button' for n in NAV}, SSID='edit', CHANNEL='combo',
-                        WLanON='radio', WLanOFF='radio', SecurityMode='combo',
-                        Infrastructure='radio', Adhoc='radio', Open='radio', Shared='radio',
-                        Both='radio'),
-    'DlgWirelessKey': dict(**{n: 'button' for n in NAV}, KEYLEN='combo', KEYFORMAT='combo',
-                           DEFKEY='combo', KEY1='edit', KEY2='edit', KEY3='edit', KEY4='edit',
-                           PKEY='edit'),
-    'DlgWirelessNEW': dict(**{n: 'button' for n in NAV}, SSID='edit', KEY='edit', CHANNEL='combo',
-                           WLanON='radio', WLanOFF='radio', Authentication='combo',
-                           Encryption='combo', Infrastructure='radio', Adhoc='radio'),
-    'DlgWPSSET': dict(**{n: 'button' for n in NAV}, ProgressCtrl='progress', EDITPIN='edit',
-                      LABSelect='text', OPTPBC='radio', OPTPIN='radio', BUTPBCPUSH='button',
-                      BUTPINSTART='button', BUTPINREFALSH='push', BUTPINCOPY='push',
-                      ADMID='edit', ADMPWD='edit', LABADMID='text', LABADMPWD='text',
-                      **{f'LABPBCNOTE{i}': 'text' for i in range(1, 7)},
-                      **{f'LABPINNOTE{i}': 'text' for i in range(1, 6)}),
-    'DlgNetWorkFinish': {n: ('button' if n in NAV else 'text' if n.startswith('LAB') else 'edit')
-                         for n in SUMMARY},
-    'DlgWirelessFinish': {n: ('button' if n in NAV else 'text' if n.startswith('LAB') else 'edit')
-                          for n in SUMMARY[1:] + ['Wireless', 'SSID', 'CHANNEL', 'KEY1', 'KEY2',
-                                                  'KEY3', 'KEY4', 'PKEY', 'LABWireless', 'LABSSID',
-                                                  'LABCHANNEL', 'LABKEY1', 'LABKEY2', 'LABKEY3',
-                                                  'LABKEY4', 'LABPKEY']},
-    'DlgWirelessFinishNEW': {n: ('button' if n in NAV else 'text' if n.startswith('LAB') else 'edit')
-                             for n in SUMMARY + ['Wireless', 'SSID', 'CHANNEL', 'AUTH', 'ENCRYPT',
-                                                 'KEY', 'LABWireless', 'LABSSID', 'LABCHANNEL',
-                                                 'LABAUTH', 'LABENCRYPT', 'LABKEY1']},
-    'DlgAbout': {'Project': 'text', 'Ver': 'text', 'Creat': 'text', 'Next': 'button'},
-}
+
+def read_pages(path=CONTROL_TABLE):
+    """Every control section each page reads, with its kind: the rows of the
+    pages' control table (the same file the pages and the skin renderer use)."""
+    with open(path, encoding='ascii') as f:
+        text = f.read()
+    pages = {}
+    for page, name, kind, _id, _shown, _caption in ROW.findall(text):
+        pages.setdefault(page, {})[name] = KINDS[kind]
+    rows = sum(1 for line in text.splitlines() if line.startswith('ORV_CONTROL'))
+    if not pages or rows != sum(len(c) for c in pages.values()):
+        sys.exit(f'check_skin: {path}: a row is not in the form this script reads')
+    return pages
+
+
+PAGES = read_pages()
+
+SHARED_KEYS = os.path.join(HERE, '..', 'src', 'skin', 'core', 'SharedKeys.def')
+KEY_ROW = re.compile(r'^ORV_(TEXT|INT)_KEY\((\w+), "([^"]*)", "([^"]*)", ("[^"]*"|-?\d+)\)$', re.M)
+
+
+def read_keys(path=SHARED_KEYS):
+    """The settings keys several readers share, by name: (section, key,
+    default), the same table the program reads them through."""
+    with open(path, encoding='ascii') as f:
+        text = f.read()
+    rows = KEY_ROW.findall(text)
+    if not rows or len(rows) != sum(1 for line in text.splitlines() if line.startswith('ORV_')):
+        sys.exit(f'check_skin: {path}: a row is not in the form this script reads')
+    return {name: (section, key, default.strip('"') if kind == 'TEXT' else int(default))
+            for kind, name, section, key, default in rows}
+
+
+KEYS = read_keys()
+
+
+def get_key(prof, name):
+    section, key, default = KEYS[name]
+    return prof.get(section, key, default) if isinstance(default, str) else prof.get_int(section, key, default)
 
 # Sections the default skin leaves out on purpose (a missing section gives a
 # zero-size control).
@@ -186,16 +189,14 @@ def check_button(prof, section, size, image_dir, rep):
 
 
 def check_shared(prof, rep):
-    if prof.get('Image', 'path', 'Image') != 'Image':
+    if get_key(prof, 'kImagePath') != KEYS['kImagePath'][2]:
         rep.warn('[Image] path is not the default folder')
-    for key in ['Font_Style', 'Font_Size', 'Font_Weight']:
-        if not prof.get('Main.Font', key):
-            rep.warn(f'[Main.Font] {key} missing; the default applies')
-    for key in ['WPS_Show', 'ONLY_WIRELLESSNEW']:
-        if not prof.get('Main.Page', key):
-            rep.warn(f'[Main.Page] {key} missing; 0 applies')
+    for name in ['kMainFontStyle', 'kMainFontSize', 'kMainFontWeight', 'kWpsShow', 'kOnlyWirelessNew']:
+        section, key, default = KEYS[name]
+        if not prof.get(section, key):
+            rep.warn(f'[{section}] {key} missing; {default} applies')
     lc = 'DlgListCam.ListCtrl'
-    count = prof.get_int(lc, 'count')
+    count = get_key(prof, 'kListColumnCount')
     titles = {}
     for n in range(count):
         index = prof.get_int(lc, f'{n}.index', -1)
@@ -259,7 +260,7 @@ def draw_mockup(prof, page, image_dir, state):
             d.rectangle((x, y, x + w - 1, y + h - 1), fill=(255, 255, 255), outline=(160, 170, 182))
             cx = x + 2
             lc = 'DlgListCam.ListCtrl'
-            for n in range(prof.get_int(lc, 'count')):
+            for n in range(get_key(prof, 'kListColumnCount')):
                 cw = prof.get_int(lc, f'{n}.width')
                 d.rectangle((cx, y + 2, cx + cw - 1, y + 24), fill=(245, 245, 245), outline=(215, 215, 215))
                 d.text((cx + 6, y + 13), prof.get(lc, f'{n}.column'), font=f, fill=(0, 0, 0), anchor='lm')
@@ -277,7 +278,7 @@ def main():
     raw = open(args.ini, 'rb').read()
     check_text(raw, rep)
     prof = gen.Profile(raw.decode('utf-8', 'replace'))
-    image_dir = os.path.join(os.path.dirname(os.path.abspath(args.ini)), prof.get('Image', 'path', 'Image'))
+    image_dir = os.path.join(os.path.dirname(os.path.abspath(args.ini)), get_key(prof, 'kImagePath'))
     check_shared(prof, rep)
     check_pages(prof, image_dir, rep)
     if not args.no_images:

@@ -22,6 +22,11 @@ ctest --test-dir build --output-on-failure -j2 -LE netns || failed+=("tests")
 echo "== tests in network namespaces =="
 ctest --test-dir build --output-on-failure -L netns || failed+=("namespace tests")
 
+echo "== skin check =="
+# The default skin against the pages' control table, and data/Image against
+# what gen_skin_images.py makes (Debian's python3 with python3-pil).
+/usr/bin/python3 scripts/check_skin.py || failed+=("skin check")
+
 echo "== Debian package =="
 bash scripts/check-package.sh || failed+=("package")
 

@@ -16,10 +16,7 @@ bool CDlgAbout::OnInitDialog()
 {
     SetupSkinPaths(QStringLiteral("DlgAbout"));
     CPicDialog::OnInitDialog();
-    AddPicText(QStringLiteral("DlgAbout.Project"), kIdProject, 1, 0);
-    AddPicText(QStringLiteral("DlgAbout.Ver"), kIdVer, 1, 0);
-    AddPicText(QStringLiteral("DlgAbout.Creat"), kIdCreat, 1, 0);
-    AddPicButton(IDC_NEXT, QStringLiteral("DlgAbout.Next"));
+    CreatePageControls();
     if (auto* ver = FindCtrlAs<CPicText>(kIdVer))
         ver->SetText(VersionText(res::GetProgramVersion()));
     return true;

@@ -15,17 +15,7 @@ bool CDlgIdPwd::OnInitDialog()
 {
     SetupSkinPaths(QStringLiteral("DlgIdPwd"));
     CPicDialog::OnInitDialog();
-    AddPicButton(IDC_EXIT, QStringLiteral("DlgIdPwd.Exit"));
-    AddPicButton(IDC_BACK, QStringLiteral("DlgIdPwd.Back"));
-    AddPicButton(IDC_NEXT, QStringLiteral("DlgIdPwd.Next"));
-    AddEdit(QStringLiteral("DlgIdPwd.ADMID"), kIdAdmId);
-    AddEdit(QStringLiteral("DlgIdPwd.ADMPWD"), kIdAdmPwd);
-    AddEdit(QStringLiteral("DlgIdPwd.NEWID"), kIdNewId);
-    AddEdit(QStringLiteral("DlgIdPwd.CHKID"), kIdChkId);
-    AddEdit(QStringLiteral("DlgIdPwd.NEWPWD"), kIdNewPwd);
-    AddEdit(QStringLiteral("DlgIdPwd.CHKPWD"), kIdChkPwd);
-    AddCheckBox(QStringLiteral("DlgIdPwd.CKBXID"), kIdCkbxId);
-    AddCheckBox(QStringLiteral("DlgIdPwd.CKBXPWD"), kIdCkbxPwd);
+    CreatePageControls();
     // The wizard never changes the administrator ID.
     EnableCtrl(kIdCkbxId, false);
     return true;

@@ -5,6 +5,7 @@
 #include "app/PageFlow.h"
 #include "platform/qt/ListCtrl.h"
 #include "platform/qt/Shell.h"
+#include "skin/SkinFont.h"
 #include "platform/qt/WinDefs.h"
 #include "res/Resources.h"
 #include "skin/PicButton.h"
@@ -42,21 +43,10 @@ bool CDlgListCam::OnInitDialog()
 {
     SetupSkinPaths(QStringLiteral("DlgListCam"));
     CPicDialog::OnInitDialog();
-    AddPicButton(IDC_EXIT, QStringLiteral("DlgListCam.Exit"));
-    AddPicButton(IDC_NEXT, QStringLiteral("DlgListCam.Next"));
-    AddPicButton(kIdSearch, QStringLiteral("DlgListCam.Search"));
-    AddPicButton(kIdLink, QStringLiteral("DlgListCam.Link"));
-    AddPicButton(kIdAbout, QStringLiteral("DlgListCam.MAbout"));
-    AddPicButton(kIdWps, QStringLiteral("DlgListCam.WPS"));
-
     const CProfileFile& ini = Profile();
-    m_listFont = QFont(Q(ini.GetString(kListSection, u"Font_Style", u"Arial")));
-    const int size = ini.GetInt(kListSection, u"Font_Size", 14);
-    if (size > 0)
-        m_listFont.setPixelSize(size);
-
-    const bool header = ini.GetInt(kListSection, u"header_enable", 0) != 0;
-    AddListCtrl(header ? kStyleWithHeader : kStyleNoHeader);
+    m_listFont = MakeSkinFont(ReadListFont(ini));
+    const bool header = Read(ini, keys::kListHeader) != 0;
+    CreatePageControls(header ? kStyleWithHeader : kStyleNoHeader);
     m_pList = FindCtrlAs<CListCtrl>(kIdList);
     if (m_pList) {
         m_pList->SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
@@ -79,7 +69,7 @@ void CDlgListCam::ReadColumns()
     const CProfileFile& ini = Profile();
     for (auto& title : m_szColumnTitle)
         title.clear();
-    const int count = ini.GetInt(kListSection, u"count", 0);
+    const int count = Read(ini, keys::kListColumnCount);
     for (int n = 0; n < count; ++n) {
         const std::u16string prefix = U16(std::to_string(n));
         const std::u16string title = ini.GetString(kListSection, prefix + u".column", u"");

@@ -4,6 +4,7 @@
 
 #include "pages/DlgListCam.h"
 #include "platform/qt/ListCtrl.h"
+#include "skin/core/SharedKeys.h"
 
 namespace orv {
 
@@ -123,18 +124,16 @@ void CDlgListCam::ResetSettings()
 
     const CProfileFile& ini = Profile();
     if (!s.UiFont.Created) {
+        const SkinFont main = ReadMainFont(ini);
         FontDescription font;
-        WCopy(font.FaceName, 32, ini.GetString(u"Main.Font", u"Font_Style", u"Arial").c_str());
-        font.Height = ini.GetInt(u"Main.Font", u"Font_Size", 14);
-        int weight = ini.GetInt(u"Main.Font", u"Font_Weight", 4);
-        if (weight < 0 || weight > 9)
-            weight = 4;
-        font.Weight = weight * 100;
+        WCopy(font.FaceName, 32, main.face.c_str());
+        font.Height = main.pixelSize;
+        font.Weight = main.weight;
         font.Created = true;
         s.UiFont = font;
     }
-    s.WpsShow = ini.GetInt(u"Main.Page", u"WPS_Show", 0);
-    s.OnlyWirelessNew = ini.GetInt(u"Main.Page", u"ONLY_WIRELLESSNEW", 0);
+    s.WpsShow = Read(ini, keys::kWpsShow);
+    s.OnlyWirelessNew = Read(ini, keys::kOnlyWirelessNew);
 }
 
 } // namespace orv

@@ -18,12 +18,6 @@ namespace {
 constexpr int kEditIds[5] = {CDlgNetWork::kIdIpAddr, CDlgNetWork::kIdSubMask, CDlgNetWork::kIdGateway,
                              CDlgNetWork::kIdPriDns, CDlgNetWork::kIdSecDns};
 constexpr int kLabelIds[5] = {1304, 1305, 1306, 1307, 1308};
-const char* const kEditNames[5] = {"IPADDR", "SUBMASK", "GATEWAY", "PRIDNS", "SECDNS"};
-
-QString Section(const char* control)
-{
-    return QStringLiteral("DlgNetWork.") + QLatin1String(control);
-}
 
 } // namespace
 
@@ -33,19 +27,11 @@ bool CDlgNetWork::OnInitDialog()
 {
     SetupSkinPaths(QStringLiteral("DlgNetWork"));
     CPicDialog::OnInitDialog();
-    AddPicButton(IDC_EXIT, Section("Exit"));
-    AddPicButton(IDC_BACK, Section("Back"));
-    AddPicButton(IDC_NEXT, Section("Next"));
+    CreatePageControls();
     for (int i = 0; i < 5; ++i) {
-        AddPicText(Section("LAB") + QLatin1String(kEditNames[i]), kLabelIds[i], 1, 0);
         m_pLabel[i] = FindCtrlAs<CPicText>(kLabelIds[i]);
-    }
-    for (int i = 0; i < 5; ++i) {
-        AddEdit(Section(kEditNames[i]), kEditIds[i]);
         m_pEdit[i] = FindCtrlAs<CEdit>(kEditIds[i]);
     }
-    AddRadio(Section("DHCPON"), kIdDhcpOn, QStringLiteral("enable"));
-    AddRadio(Section("DHCPOFF"), kIdDhcpOff, QStringLiteral("disable"));
     m_pDhcpOn = FindCtrlAs<CRadioButton>(kIdDhcpOn);
     m_pDhcpOff = FindCtrlAs<CRadioButton>(kIdDhcpOff);
     if (m_pDhcpOn)

@@ -46,29 +46,9 @@ bool CDlgWPSSetting::OnInitDialog()
 {
     SetupSkinPaths(QStringLiteral("DlgWPSSET"));
     CPicDialog::OnInitDialog();
-    AddPicButton(IDC_EXIT, QStringLiteral("DlgWPSSET.Exit"));
-    AddPicButton(IDC_BACK, QStringLiteral("DlgWPSSET.Back"));
-    AddPicButton(IDC_NEXT, QStringLiteral("DlgWPSSET.Next"));
-    AddProgress(QStringLiteral("DlgWPSSET.ProgressCtrl"));
-    AddEdit(QStringLiteral("DlgWPSSET.EDITPIN"), kIdEditPin);
+    CreatePageControls();
     if (auto* pin = FindCtrlAs<CEdit>(kIdEditPin))
         pin->setReadOnly(true);
-    AddPicText(QStringLiteral("DlgWPSSET.LABSelect"), kIdLabSelect, 1, 0);
-    AddRadio(QStringLiteral("DlgWPSSET.OPTPBC"), kIdOptPbc, QStringLiteral("Enable"));
-    AddRadio(QStringLiteral("DlgWPSSET.OPTPIN"), kIdOptPin, QStringLiteral("Disable"));
-    AddPicButton(kIdButPbcPush, QStringLiteral("DlgWPSSET.BUTPBCPUSH"));
-    AddPicButton(kIdButPinStart, QStringLiteral("DlgWPSSET.BUTPINSTART"));
-    AddButton(kIdButPinRefresh, QStringLiteral("DlgWPSSET.BUTPINREFALSH"));
-    AddButton(kIdButPinCopy, QStringLiteral("DlgWPSSET.BUTPINCOPY"));
-    AddEdit(QStringLiteral("DlgWPSSET.ADMID"), kIdAdmId);
-    AddEdit(QStringLiteral("DlgWPSSET.ADMPWD"), kIdAdmPwd);
-    AddPicText(QStringLiteral("DlgWPSSET.LABADMID"), kIdLabAdmId, 1, 0);
-    AddPicText(QStringLiteral("DlgWPSSET.LABADMPWD"), kIdLabAdmPwd, 1, 0);
-    for (int i = 0; i < 5; ++i)
-        AddPicText(QStringLiteral("DlgWPSSET.LABPBCNOTE%1").arg(i + 1), kIdLabPbcNote1 + i, 1, 0);
-    AddPicText(QStringLiteral("DlgWPSSET.LABPBCNOTE6"), kIdLabPbcNote6, 0, 0);
-    for (int i = 0; i < 5; ++i)
-        AddPicText(QStringLiteral("DlgWPSSET.LABPINNOTE%1").arg(i + 1), kIdLabPinNote1 + i, 1, 0);
     return true;
 }
 

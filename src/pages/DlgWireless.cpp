@@ -22,19 +22,7 @@ bool CDlgWireless::OnInitDialog()
 {
     SetupSkinPaths(QStringLiteral("DlgWireless"));
     CPicDialog::OnInitDialog();
-    AddPicButton(IDC_EXIT, QStringLiteral("DlgWireless.Exit"));
-    AddPicButton(IDC_BACK, QStringLiteral("DlgWireless.Back"));
-    AddPicButton(IDC_NEXT, QStringLiteral("DlgWireless.Next"));
-    AddEdit(QStringLiteral("DlgWireless.SSID"), IDC_SSID);
-    AddComboBox(QStringLiteral("DlgWireless.CHANNEL"), IDC_CHANNEL);
-    AddRadio(QStringLiteral("DlgWireless.WLanON"), IDC_WLANON, QStringLiteral("Enable"));
-    AddRadio(QStringLiteral("DlgWireless.WLanOFF"), IDC_WLANOFF, QStringLiteral("Disable"));
-    AddComboBox(QStringLiteral("DlgWireless.SecurityMode"), IDC_SECURITY);
-    AddRadio(QStringLiteral("DlgWireless.Infrastructure"), IDC_INFRA, QStringLiteral("Infrastructure"));
-    AddRadio(QStringLiteral("DlgWireless.Adhoc"), IDC_ADHOC, QStringLiteral("Adhoc"));
-    AddRadio(QStringLiteral("DlgWireless.Open"), IDC_OPEN, QStringLiteral("Open"));
-    AddRadio(QStringLiteral("DlgWireless.Shared"), IDC_SHARED, QStringLiteral("Shared"));
-    AddRadio(QStringLiteral("DlgWireless.Both"), IDC_BOTH, QStringLiteral("Both"));
+    CreatePageControls();
 
     m_pSsid = FindCtrlAs<CEdit>(IDC_SSID);
     m_pChannel = FindCtrlAs<CComboBox>(IDC_CHANNEL);

@@ -44,15 +44,7 @@ bool CDlgWirelessKey::OnInitDialog()
 {
     SetupSkinPaths(QStringLiteral("DlgWirelessKey"));
     CPicDialog::OnInitDialog();
-    AddPicButton(IDC_EXIT, QStringLiteral("DlgWirelessKey.Exit"));
-    AddPicButton(IDC_BACK, QStringLiteral("DlgWirelessKey.Back"));
-    AddPicButton(IDC_NEXT, QStringLiteral("DlgWirelessKey.Next"));
-    AddComboBox(QStringLiteral("DlgWirelessKey.KEYLEN"), IDC_KEYLEN);
-    AddComboBox(QStringLiteral("DlgWirelessKey.KEYFORMAT"), IDC_KEYFORMAT);
-    AddComboBox(QStringLiteral("DlgWirelessKey.DEFKEY"), IDC_DEFKEY);
-    for (int k = 0; k < 4; ++k)
-        AddEdit(QStringLiteral("DlgWirelessKey.KEY%1").arg(k + 1), IDC_KEY1 + k);
-    AddEdit(QStringLiteral("DlgWirelessKey.PKEY"), IDC_PKEY);
+    CreatePageControls();
 
     m_pKeyLen = FindCtrlAs<CComboBox>(IDC_KEYLEN);
     m_pKeyFormat = FindCtrlAs<CComboBox>(IDC_KEYFORMAT);

@@ -42,18 +42,7 @@ bool CDlgWirelessNew::OnInitDialog()
 {
     SetupSkinPaths(QStringLiteral("DlgWirelessNEW"));
     CPicDialog::OnInitDialog();
-    AddPicButton(IDC_EXIT, QStringLiteral("DlgWirelessNEW.Exit"));
-    AddPicButton(IDC_BACK, QStringLiteral("DlgWirelessNEW.Back"));
-    AddPicButton(IDC_NEXT, QStringLiteral("DlgWirelessNEW.Next"));
-    AddEdit(QStringLiteral("DlgWirelessNEW.SSID"), IDC_SSID);
-    AddEdit(QStringLiteral("DlgWirelessNEW.KEY"), IDC_KEY);
-    AddComboBox(QStringLiteral("DlgWirelessNEW.CHANNEL"), IDC_CHANNEL);
-    AddRadio(QStringLiteral("DlgWirelessNEW.WLanON"), IDC_WLANON, QStringLiteral("Enable"));
-    AddRadio(QStringLiteral("DlgWirelessNEW.WLanOFF"), IDC_WLANOFF, QStringLiteral("Disable"));
-    AddComboBox(QStringLiteral("DlgWirelessNEW.Authentication"), IDC_AUTH);
-    AddComboBox(QStringLiteral("DlgWirelessNEW.Encryption"), IDC_ENC);
-    AddRadio(QStringLiteral("DlgWirelessNEW.Infrastructure"), IDC_INFRA, QStringLiteral("Infrastructure"));
-    AddRadio(QStringLiteral("DlgWirelessNEW.Adhoc"), IDC_ADHOC, QStringLiteral("Adhoc"));
+    CreatePageControls();
 
     m_pSsid = FindCtrlAs<CEdit>(IDC_SSID);
     m_pKey = FindCtrlAs<CEdit>(IDC_KEY);

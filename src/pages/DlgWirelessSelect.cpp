@@ -13,11 +13,7 @@ bool CDlgWirelessSelect::OnInitDialog()
 {
     SetupSkinPaths(QStringLiteral("DlgWirelessSele"));
     CPicDialog::OnInitDialog();
-    AddPicButton(IDC_EXIT, QStringLiteral("DlgWirelessSele.Exit"));
-    AddPicButton(IDC_BACK, QStringLiteral("DlgWirelessSele.Back"));
-    AddPicButton(IDC_NEXT, QStringLiteral("DlgWirelessSele.Next"));
-    AddRadio(QStringLiteral("DlgWirelessSele.WPS"), IDC_WPS, QStringLiteral("WPS"));
-    AddRadio(QStringLiteral("DlgWirelessSele.Wireless"), IDC_STANDARD, QStringLiteral("Standard wireless settings"));
+    CreatePageControls();
     m_pWps = FindCtrlAs<CRadioButton>(IDC_WPS);
     m_pStandard = FindCtrlAs<CRadioButton>(IDC_STANDARD);
     return true;

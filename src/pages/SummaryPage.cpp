@@ -11,30 +11,11 @@ namespace orv {
 
 namespace {
 
-struct Ctrl {
-    int id;
-    const char* name;
-};
-
 constexpr int kIdAdmId = 1101, kIdAdmPwd = 1102;
 constexpr int kIdAddress[5] = {1106, 1107, 1108, 1109, 1110};
 constexpr int kIdWireless = 1207, kIdSsid = 1113, kIdChannel = 1114;
 constexpr int kIdKeys[5] = {1115, 1116, 1117, 1118, 1119}; // KEY1..KEY4, PKEY
 constexpr int kIdAuth = 1401, kIdEncrypt = 1402, kIdKey = 1115;
-
-const Ctrl kCommonEdits[] = {{kIdAdmId, "ADMID"},       {kIdAdmPwd, "ADMPWD"}, {1106, "IPADDR"},
-                             {1107, "SUBMASK"},         {1108, "GATEWAY"},     {1109, "PRIDNS"},
-                             {1110, "SECDNS"}};
-const Ctrl kWirelessEdits[] = {{kIdWireless, "Wireless"}, {kIdSsid, "SSID"}, {kIdChannel, "CHANNEL"}};
-const Ctrl kOlderEdits[] = {{1115, "KEY1"}, {1116, "KEY2"}, {1117, "KEY3"}, {1118, "KEY4"}, {1119, "PKEY"}};
-const Ctrl kNewerEdits[] = {{kIdAuth, "AUTH"}, {kIdEncrypt, "ENCRYPT"}, {kIdKey, "KEY"}};
-
-const Ctrl kCommonTexts[] = {{1309, "LABADMID"},   {1310, "LABADMPWD"}, {1304, "LABIPADDR"}, {1305, "LABSUBMASK"},
-                             {1306, "LABGATEWAY"}, {1307, "LABPRIDNS"}, {1308, "LABSECDNS"}};
-const Ctrl kWirelessTexts[] = {{1311, "LABWireless"}, {1312, "LABSSID"}, {1313, "LABCHANNEL"}};
-const Ctrl kOlderTexts[] = {{1314, "LABKEY1"}, {1315, "LABKEY2"}, {1316, "LABKEY3"}, {1317, "LABKEY4"},
-                            {1318, "LABPKEY"}};
-const Ctrl kNewerTexts[] = {{1315, "LABAUTH"}, {1316, "LABENCRYPT"}, {1314, "LABKEY1"}};
 
 const char* SkinPageName(SummaryPage kind)
 {
@@ -43,25 +24,6 @@ const char* SkinPageName(SummaryPage kind)
     case SummaryPage::Wireless: return "DlgWirelessFinish";
     default: return "DlgWirelessFinishNEW";
     }
-}
-
-// Calls `f` for every edit (edits == true) or text of the page, in creation
-// order.
-template <class F>
-void ForEachCtrl(SummaryPage kind, bool edits, F f)
-{
-    auto each = [&](const auto& table) {
-        for (const Ctrl& c : table)
-            f(c);
-    };
-    each(edits ? kCommonEdits : kCommonTexts);
-    if (kind == SummaryPage::NetWork)
-        return;
-    each(edits ? kWirelessEdits : kWirelessTexts);
-    if (kind == SummaryPage::Wireless)
-        each(edits ? kOlderEdits : kOlderTexts);
-    else
-        each(edits ? kNewerEdits : kNewerTexts);
 }
 
 } // namespace
@@ -89,17 +51,10 @@ CSummaryPage::CSummaryPage(int templateId, SummaryPage kind, QWidget* host)
 
 bool CSummaryPage::OnInitDialog()
 {
-    const QString page = QLatin1String(SkinPageName(m_kind));
-    const QString prefix = page + QLatin1Char('.');
-    SetupSkinPaths(page);
+    // The older wireless summary has no Exit row: no way out but back or on.
+    SetupSkinPaths(QLatin1String(SkinPageName(m_kind)));
     CPicDialog::OnInitDialog();
-    AddPicButton(IDC_BACK, prefix + QStringLiteral("Back"));
-    AddPicButton(IDC_NEXT, prefix + QStringLiteral("Next"));
-    // The older wireless summary has no way out but back or on.
-    if (m_kind != SummaryPage::Wireless)
-        AddPicButton(IDC_EXIT, prefix + QStringLiteral("Exit"));
-    ForEachCtrl(m_kind, true, [&](const Ctrl& c) { AddEdit(prefix + QLatin1String(c.name), c.id); });
-    ForEachCtrl(m_kind, false, [&](const Ctrl& c) { AddPicText(prefix + QLatin1String(c.name), c.id, 1, 0); });
+    CreatePageControls();
     return true;
 }
 
@@ -142,8 +97,12 @@ void CSummaryPage::InitFromSettings(WizardSettings* settings)
         SetEditText(kIdEncrypt, QString::fromStdU16String(SummaryEncryptText(s.EncryptionType)));
         SetEditText(kIdKey, QString::fromStdU16String(SummaryKeyText(s)));
     }
-    ForEachCtrl(m_kind, true, [&](const Ctrl& c) { ApplyUiFont(c.id); });
-    ForEachCtrl(m_kind, false, [&](const Ctrl& c) { ApplyUiFontToText(*this, c.id); });
+    for (const PageControl& row : PageControlsOf(PageName().toStdU16String())) {
+        if (row.type == CtrlType::Edit)
+            ApplyUiFont(row.id);
+        else if (row.type == CtrlType::PicText)
+            ApplyUiFontToText(*this, row.id);
+    }
 }
 
 void CSummaryPage::OnCommand(int id, int code)

@@ -6,6 +6,7 @@
 #include "platform/qt/Shell.h"
 #include "platform/qt/WinDefs.h"
 #include "res/Resources.h"
+#include "skin/SkinFont.h"
 
 namespace orv {
 
@@ -89,12 +90,7 @@ void CWizardPage::SleepForCamera(int ms)
 
 QFont MakeUiFont(const FontDescription& desc)
 {
-    QFont font(QString::fromStdU16String(std::u16string(desc.FaceName, WLen(desc.FaceName, 32))));
-    if (desc.Height > 0)
-        font.setPixelSize(desc.Height);
-    if (desc.Weight > 0)
-        font.setWeight(static_cast<QFont::Weight>(desc.Weight <= 1000 ? desc.Weight : 400));
-    return font;
+    return MakeSkinFont({std::u16string(desc.FaceName, WLen(desc.FaceName, 32)), desc.Height, desc.Weight});
 }
 
 void CWizardPage::ApplyUiFont(int id)

@@ -4,11 +4,13 @@
 // and the skin's image folder.
 //
 // A page derives from CPicDialog, overrides OnInitDialog (SetupSkinPaths with
-// its page name, then CPicDialog::OnInitDialog, then its controls through the
-// factories) and OnCommand for its control ids; the host calls Create().
+// its page name, then CPicDialog::OnInitDialog, then CreatePageControls, which
+// creates the page's rows of skin/core/PageControls.def) and OnCommand for its
+// control ids; the host calls Create().
 #include "platform/qt/PageWindow.h"
 #include "skin/core/ControlDesc.h"
 #include "skin/core/LayoutReader.h"
+#include "skin/core/PageControls.h"
 #include "skin/core/ProfileFile.h"
 
 #include <QPixmap>
@@ -66,6 +68,15 @@ public:
     bool AddButton(int id, const QString& section);
     bool AddProgress(const QString& section);
     bool AddListCtrl(uint32_t style);
+    // The factory of `type` with its arguments: `shown` for a text,
+    // `defaultCaption` for a radio button, `listStyle` for the list control.
+    bool AddControl(CtrlType type, const QString& section, int id, bool shown, const QString& defaultCaption,
+                    uint32_t listStyle);
+    // The factory of the row's kind, with the row's section, id and first
+    // state.
+    bool AddControl(const PageControl& row, uint32_t listStyle = 0);
+    // Every control of this page's rows in the control table, in order.
+    void CreatePageControls(uint32_t listStyle = 0);
 
     // The control with that id, or null.
     QWidget* FindCtrl(int id) const;

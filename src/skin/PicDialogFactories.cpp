@@ -192,4 +192,33 @@ bool CPicDialog::AddListCtrl(uint32_t style)
     return true;
 }
 
+bool CPicDialog::AddControl(CtrlType type, const QString& section, int id, bool shown,
+                            const QString& defaultCaption, uint32_t listStyle)
+{
+    switch (type) {
+    case CtrlType::PicButton: return AddPicButton(id, section);
+    case CtrlType::PicText: return AddPicText(section, id, shown ? 1 : 0, 0);
+    case CtrlType::Edit: return AddEdit(section, id);
+    case CtrlType::CheckBox: return AddCheckBox(section, id);
+    case CtrlType::Radio: return AddRadio(section, id, defaultCaption);
+    case CtrlType::ComboBox: return AddComboBox(section, id);
+    case CtrlType::PushButton: return AddButton(id, section);
+    case CtrlType::Progress: return AddProgress(section);
+    case CtrlType::ListCtrl: return AddListCtrl(listStyle);
+    }
+    return false;
+}
+
+bool CPicDialog::AddControl(const PageControl& row, uint32_t listStyle)
+{
+    return AddControl(row.type, Q(ControlSection(row)), row.id, row.shown, Q(std::u16string(row.defaultCaption)),
+                      listStyle);
+}
+
+void CPicDialog::CreatePageControls(uint32_t listStyle)
+{
+    for (const PageControl& row : PageControlsOf(m_strPageName.toStdU16String()))
+        AddControl(row, listStyle);
+}
+
 } // namespace orv

@@ -21,6 +21,7 @@
 #include "platform/qt/StdControls.h"
 #include "skin/PicDialog.h"
 #include "skin/PicText.h"
+#include "skin/SkinFont.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,18 +31,8 @@
 #include <cstdio>
 
 using namespace orv;
-using skinshot::Kind;
 
 namespace {
-
-QFont MainFont(const CProfileFile& p)
-{
-    QFont f(QString::fromStdU16String(p.GetString(u"Main.Font", u"Font_Style", u"Arial")));
-    f.setPixelSize(qMax(1, std::abs(p.GetInt(u"Main.Font", u"Font_Size", 14))));
-    int weight = p.GetInt(u"Main.Font", u"Font_Weight", 4);
-    f.setWeight(static_cast<QFont::Weight>((weight < 0 || weight > 9 ? 4 : qMax(1, weight)) * 100));
-    return f;
-}
 
 void FillList(CPicDialog& page, bool sample)
 {
@@ -50,12 +41,10 @@ void FillList(CPicDialog& page, bool sample)
         return;
     const CProfileFile& p = page.Profile();
     const std::u16string sec = kListCtrlSection;
-    QFont font(QString::fromStdU16String(p.GetString(sec, u"Font_Style", u"Arial")));
-    font.setPixelSize(qMax(1, std::abs(p.GetInt(sec, u"Font_Size", 14))));
-    list->setFont(font);
+    list->setFont(MakeSkinFont(ReadListFont(p)));
     list->SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
     QStringList titles;
-    for (int n = 0, count = p.GetInt(sec, u"count", 0); n < count && n < 20; ++n) {
+    for (int n = 0, count = Read(p, keys::kListColumnCount); n < count && n < 20; ++n) {
         const std::u16string k = WFromInt(n);
         int index = p.GetInt(sec, k + u".index", -1);
         if (index == -1)
@@ -93,7 +82,8 @@ bool Render(const QString& pageName, const QString& outDir, bool sample)
         return false;
     }
     const CProfileFile& p = page.Profile();
-    const QFont uiFont = MainFont(p);
+    // The font the list page makes for the other pages.
+    const QFont uiFont = MakeSkinFont(ReadMainFont(p));
     const bool aboutPage = pageName == QLatin1String("DlgAbout");
     int nextId = 2000;
     for (const std::u16string& sec : p.SectionNames()) {
@@ -102,30 +92,23 @@ bool Render(const QString& pageName, const QString& outDir, bool sample)
             continue;
         const QString name = section.mid(pageName.size() + 1);
         std::u16string probe;
-        const Kind kind = skinshot::KindOf(pageName, name, p.Read(sec, u"normalImage", probe),
-                                           p.Read(sec, u"text0", probe), p.Read(sec, u"caption", probe));
-        const int id = nextId++;
-        switch (kind) {
-        case Kind::PicButton: page.AddPicButton(id, section); break;
-        case Kind::Text: page.AddPicText(section, id, 1, 0); break;
-        case Kind::Edit: page.AddEdit(section, id); break;
-        case Kind::CheckBox: page.AddCheckBox(section, id); break;
-        case Kind::Radio: page.AddRadio(section, id, name); break;
-        case Kind::Combo: page.AddComboBox(section, id); break;
-        case Kind::Push: page.AddButton(id, section); break;
-        case Kind::Progress: page.AddProgress(section); break;
-        case Kind::List: page.AddListCtrl(0x50000001); break;
-        }
-        QWidget* ctrl = kind == Kind::Progress ? page.FindCtrl(kProgressId)
-                        : kind == Kind::List   ? page.FindCtrl(kListCtrlId)
-                                               : page.FindCtrl(id);
+        const PageControl row =
+            skinshot::RowOf(pageName, name, nextId++, p.Read(sec, u"normalImage", probe),
+                            p.Read(sec, u"text0", probe), p.Read(sec, u"caption", probe));
+        const CtrlType kind = row.type;
+        const QString caption =
+            row.defaultCaption.empty() ? name : QString::fromStdU16String(std::u16string(row.defaultCaption));
+        page.AddControl(kind, section, row.id, row.shown, caption, 0x50000001);
+        QWidget* ctrl = kind == CtrlType::Progress   ? page.FindCtrl(kProgressId)
+                        : kind == CtrlType::ListCtrl ? page.FindCtrl(kListCtrlId)
+                                                     : page.FindCtrl(row.id);
         if (ctrl == nullptr)
             continue;
         if (auto* text = dynamic_cast<CPicText*>(ctrl)) {
             if (!aboutPage)
                 text->SelectFont(uiFont);
             text->Redraw();
-        } else if (kind != Kind::PicButton && kind != Kind::List) {
+        } else if (kind != CtrlType::PicButton && kind != CtrlType::ListCtrl) {
             ctrl->setFont(uiFont);
         }
         if (sample)

@@ -1,6 +1,7 @@
 #include "skin/core/LayoutReader.h"
 
 #include "skin/core/BuiltinMessages.h"
+#include "skin/core/SharedKeys.h"
 
 #include "platform/core/WideText.h"
 
@@ -71,7 +72,7 @@ SkinPaths MakeSkinPaths(const std::string& programDir, const CProfileFile& profi
     SkinPaths paths;
     paths.programDir = programDir;
     paths.iniFile = SettingsFileIn(programDir);
-    paths.imageDir = programDir + ToPath(profile.GetString(u"Image", u"path", u"Image")) + "/";
+    paths.imageDir = programDir + ToPath(Read(profile, keys::kImagePath)) + "/";
     return paths;
 }
 
