@@ -5,7 +5,7 @@
 #include <QPixmap>
 
 #include "app/PageFactory.h"
-#include "app/PageFlow.h"
+#include "wizard/PageFlow.h"
 #include "pages/WizardPage.h"
 #include "platform/qt/PostedMessage.h"
 #include "platform/qt/Shell.h"

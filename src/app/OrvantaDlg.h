@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/CamEngine.h"
-#include "engine/WizardSettings.h"
+#include "wizard/WizardSettings.h"
 
 class QEventLoop;
 

@@ -1,6 +1,6 @@
 #include "app/PageFactory.h"
 
-#include "app/PageFlow.h"
+#include "wizard/PageFlow.h"
 #include "pages/DlgAbout.h"
 #include "pages/DlgIdPwd.h"
 #include "pages/DlgListCam.h"

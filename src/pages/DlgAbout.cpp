@@ -1,6 +1,6 @@
 #include "pages/DlgAbout.h"
 
-#include "app/PageFlow.h"
+#include "wizard/Navigation.h"
 #include "platform/qt/WinDefs.h"
 #include "skin/PicText.h"
 

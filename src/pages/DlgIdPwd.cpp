@@ -1,7 +1,7 @@
 #include "pages/DlgIdPwd.h"
 
-#include "app/PageFlow.h"
-#include "pages/CameraTextCheck.h"
+#include "wizard/Navigation.h"
+#include "wizard/CameraTextCheck.h"
 #include "platform/qt/Shell.h"
 #include "platform/qt/StdControls.h"
 #include "platform/qt/WinDefs.h"

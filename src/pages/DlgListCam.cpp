@@ -2,7 +2,7 @@
 
 #include <QElapsedTimer>
 
-#include "app/PageFlow.h"
+#include "wizard/Navigation.h"
 #include "platform/qt/ListCtrl.h"
 #include "platform/qt/Shell.h"
 #include "skin/SkinFont.h"

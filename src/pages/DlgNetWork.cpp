@@ -1,7 +1,7 @@
 #include "pages/DlgNetWork.h"
 
-#include "app/PageFlow.h"
-#include "pages/NetworkChecks.h"
+#include "wizard/Navigation.h"
+#include "wizard/NetworkChecks.h"
 #include "pages/SummaryPage.h"
 #include "platform/qt/Shell.h"
 #include "platform/qt/StdControls.h"

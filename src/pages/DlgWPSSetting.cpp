@@ -4,7 +4,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "app/PageFlow.h"
+#include "wizard/Navigation.h"
 #include "platform/qt/Shell.h"
 #include "platform/qt/StdControls.h"
 #include "platform/qt/WinDefs.h"

@@ -12,7 +12,7 @@
 #include <QString>
 
 #include "pages/WizardPage.h"
-#include "pages/WpsLogic.h"
+#include "wizard/WpsLogic.h"
 
 namespace orv {
 

@@ -2,7 +2,7 @@
 // one-second timer through the remaining operations and the end.
 #include "pages/DlgWPSSetting.h"
 
-#include "app/PageFlow.h"
+#include "wizard/Navigation.h"
 #include "platform/qt/Shell.h"
 #include "platform/qt/StdControls.h"
 #include "platform/qt/WinDefs.h"

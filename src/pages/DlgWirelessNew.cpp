@@ -1,8 +1,8 @@
 #include "pages/DlgWirelessNew.h"
 
-#include "app/PageFlow.h"
-#include "pages/WirelessChecks.h"
-#include "pages/WirelessLogic.h"
+#include "wizard/Navigation.h"
+#include "wizard/WirelessChecks.h"
+#include "wizard/WirelessLogic.h"
 #include "pages/WirelessPageCommon.h"
 #include "platform/qt/StdControls.h"
 #include "platform/qt/WinDefs.h"

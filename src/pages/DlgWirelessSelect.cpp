@@ -1,6 +1,6 @@
 #include "pages/DlgWirelessSelect.h"
 
-#include "app/PageFlow.h"
+#include "wizard/Navigation.h"
 #include "platform/qt/StdControls.h"
 #include "platform/qt/WinDefs.h"
 #include "res/Resources.h"

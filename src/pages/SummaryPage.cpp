@@ -1,6 +1,6 @@
 #include "pages/SummaryPage.h"
 
-#include "app/PageFlow.h"
+#include "wizard/Navigation.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/Shell.h"
 #include "platform/qt/StdControls.h"

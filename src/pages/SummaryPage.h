@@ -6,7 +6,7 @@
 #include <QString>
 
 
-#include "pages/SummaryText.h"
+#include "wizard/SummaryText.h"
 #include "pages/WizardPage.h"
 
 namespace orv {

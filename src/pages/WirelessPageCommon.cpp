@@ -1,6 +1,6 @@
 #include "pages/WirelessPageCommon.h"
 
-#include "app/PageFlow.h"
+#include "wizard/Navigation.h"
 #include "platform/core/WideText.h"
 #include "platform/qt/StdControls.h"
 #include "platform/qt/WinDefs.h"

@@ -4,8 +4,8 @@
 // out, so each step accepts a missing one.
 #include <string>
 
-#include "engine/WizardSettings.h"
-#include "pages/WirelessChecks.h"
+#include "wizard/WizardSettings.h"
+#include "wizard/WirelessChecks.h"
 
 class QWidget;
 

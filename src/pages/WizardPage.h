@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/CamEngine.h"
-#include "engine/WizardSettings.h"
+#include "wizard/WizardSettings.h"
 #include "platform/qt/CameraStep.h"
 #include "skin/PicDialog.h"
 #include "template/CameraSession.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/CamEngine.h"
-#include "engine/WizardSettings.h"
+#include "wizard/WizardSettings.h"
 #include "template/Operations.h"
 #include "template/ReplyMeaning.h"
 #include "template/TemplateFile.h"

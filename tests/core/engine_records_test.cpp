@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine/CamEngine.h"
-#include "engine/WizardSettings.h"
+#include "wizard/WizardSettings.h"
 
 using namespace orv;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "pages/NetworkChecks.h"
+#include "wizard/NetworkChecks.h"
 
 using namespace orv;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/PageFlow.h"
+#include "wizard/PageFlow.h"
 
 using namespace orv;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "pages/SummaryText.h"
+#include "wizard/SummaryText.h"
 
 using namespace orv;
 

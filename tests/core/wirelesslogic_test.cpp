@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "pages/WirelessChecks.h"
-#include "pages/WirelessLogic.h"
+#include "wizard/WirelessChecks.h"
+#include "wizard/WirelessLogic.h"
 
 using namespace orv;
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "pages/WpsLogic.h"
+#include "wizard/WpsLogic.h"
 #include "platform/core/WideText.h"
 
 using namespace orv;

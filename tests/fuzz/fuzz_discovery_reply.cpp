@@ -9,7 +9,7 @@
 
 #include "engine/CamEngine.h"
 #include "engine/DiscoveryPacket.h"
-#include "engine/WizardSettings.h"
+#include "wizard/WizardSettings.h"
 #include "template/CameraSession.h"
 #include "template/TemplateFile.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cli/ProvisionPlan.h"
-#include "pages/NetworkChecks.h"
+#include "wizard/NetworkChecks.h"
 
 namespace {
 

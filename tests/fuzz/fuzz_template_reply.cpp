@@ -18,7 +18,7 @@
 
 #include "FuzzSupport.h"
 #include "engine/CamEngine.h"
-#include "engine/WizardSettings.h"
+#include "wizard/WizardSettings.h"
 #include "template/CameraSession.h"
 #include "template/KeyAgreement.h"
 #include "template/TemplateFile.h"

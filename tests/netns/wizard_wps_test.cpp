@@ -16,7 +16,7 @@
 #include "pages/DlgListCam.h"
 #include "pages/DlgWPSSetting.h"
 #include "pages/DlgWirelessSelect.h"
-#include "pages/WpsLogic.h"
+#include "wizard/WpsLogic.h"
 #include "platform/qt/Shell.h"
 #include "platform/qt/WinDefs.h"
 #include "support/NetnsLab.h"

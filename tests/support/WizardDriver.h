@@ -40,7 +40,7 @@
 #include <string>
 
 #include "app/OrvantaDlg.h"
-#include "app/PageFlow.h"
+#include "wizard/Navigation.h"
 #include "pages/DlgListCam.h"
 #include "pages/WizardPage.h"
 #include "platform/qt/ListCtrl.h"

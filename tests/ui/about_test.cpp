@@ -1,7 +1,7 @@
 // The about page: the skin's texts, the version text and its one button.
 #include "ui/support/UiTestMain.h"
 
-#include "app/PageFlow.h"
+#include "wizard/Navigation.h"
 #include "pages/DlgAbout.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/WinDefs.h"

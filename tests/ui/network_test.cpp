@@ -3,7 +3,7 @@
 // what reaches the settings block.
 #include "ui/support/UiTestMain.h"
 
-#include "app/PageFlow.h"
+#include "wizard/Navigation.h"
 #include "pages/DlgNetWork.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/StdControls.h"

@@ -4,7 +4,7 @@
 // messages of a failed apply.
 #include "ui/support/UiTestMain.h"
 
-#include "app/PageFlow.h"
+#include "wizard/Navigation.h"
 #include "core/operations_fixture.h"
 #include "pages/DlgNetWorkFinish.h"
 #include "pages/DlgWirelessFinish.h"

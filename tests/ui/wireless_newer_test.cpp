@@ -1,7 +1,7 @@
 // The newer one-page wireless form driven through its real widgets.
 #include "ui/support/UiTestMain.h"
 
-#include "app/PageFlow.h"
+#include "wizard/Navigation.h"
 #include "pages/DlgWirelessNew.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/StdControls.h"

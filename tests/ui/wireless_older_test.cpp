@@ -2,11 +2,11 @@
 // the WEP key page) driven through their real widgets.
 #include "ui/support/UiTestMain.h"
 
-#include "app/PageFlow.h"
+#include "wizard/Navigation.h"
 #include "pages/DlgWireless.h"
 #include "pages/DlgWirelessKey.h"
 #include "pages/DlgWirelessSelect.h"
-#include "pages/WirelessLogic.h"
+#include "wizard/WirelessLogic.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/StdControls.h"
 #include "platform/qt/WinDefs.h"

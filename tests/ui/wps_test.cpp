@@ -3,9 +3,9 @@
 // the 120-second windows, the end messages and the confirmations.
 #include "ui/support/UiTestMain.h"
 
-#include "app/PageFlow.h"
+#include "wizard/Navigation.h"
 #include "pages/DlgWPSSetting.h"
-#include "pages/WpsLogic.h"
+#include "wizard/WpsLogic.h"
 #include "platform/core/WideText.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/Shell.h"

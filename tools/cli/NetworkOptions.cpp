@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "CliText.h"
-#include "pages/NetworkChecks.h"
+#include "wizard/NetworkChecks.h"
 #include "platform/core/WideText.h"
 
 using namespace orv;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "CameraArgs.h"
-#include "engine/WizardSettings.h"
+#include "wizard/WizardSettings.h"
 
 namespace orvcli {
 

@@ -4,10 +4,10 @@
 #include <mutex>
 
 #include "CameraArgs.h"
-#include "engine/WizardSettings.h"
-#include "pages/NetworkChecks.h"
-#include "pages/WirelessChecks.h"
-#include "pages/WirelessLogic.h"
+#include "wizard/WizardSettings.h"
+#include "wizard/NetworkChecks.h"
+#include "wizard/WirelessChecks.h"
+#include "wizard/WirelessLogic.h"
 #include "template/CameraSession.h"
 
 namespace orvcli {

@@ -6,8 +6,8 @@
 
 #include "ProvisionCsv.h"
 #include "ProvisionRow.h"
-#include "pages/NetworkChecks.h"
-#include "pages/WirelessChecks.h"
+#include "wizard/NetworkChecks.h"
+#include "wizard/WirelessChecks.h"
 #include "skin/core/BuiltinMessages.h"
 
 namespace orvcli {

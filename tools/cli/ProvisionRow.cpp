@@ -2,9 +2,9 @@
 
 #include <cctype>
 
-#include "engine/WizardSettings.h"
-#include "pages/NetworkChecks.h"
-#include "pages/WirelessChecks.h"
+#include "wizard/WizardSettings.h"
+#include "wizard/NetworkChecks.h"
+#include "wizard/WirelessChecks.h"
 #include "platform/core/CameraText.h"
 #include "skin/core/ProfileDecode.h"
 

@@ -3,7 +3,7 @@
 #include "SampleData.h"
 
 #include "app/PageFactory.h"
-#include "app/PageFlow.h"
+#include "wizard/PageFlow.h"
 #include "pages/DlgListCam.h"
 #include "pages/DlgWPSSetting.h"
 #include "pages/WizardPage.h"

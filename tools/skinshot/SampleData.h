@@ -3,7 +3,7 @@
 // leave it for a wireless camera, and cameras the list page "finds" without
 // any network.
 #include "engine/CamEngine.h"
-#include "engine/WizardSettings.h"
+#include "wizard/WizardSettings.h"
 
 namespace orv::skinshot {
 

@@ -2,7 +2,7 @@
 // Message, notification, message-box and navigation numbers shared by the
 // host, the pages and the skinned controls. They keep the values the settings
 // file and the page flow are written against.
-#include "app/PageFlow.h" // navigation codes kNavBack ... kNavWps
+#include "wizard/Navigation.h" // navigation codes kNavBack ... kNavWps
 
 #include <cstdint>
 

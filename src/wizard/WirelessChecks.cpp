@@ -1,7 +1,7 @@
-#include "pages/WirelessChecks.h"
+#include "wizard/WirelessChecks.h"
 
-#include "pages/CameraTextCheck.h"
-#include "pages/WirelessLogic.h"
+#include "wizard/CameraTextCheck.h"
+#include "wizard/WirelessLogic.h"
 
 namespace orv {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/WizardSettings.h"
+#include "wizard/WizardSettings.h"
 
 namespace orv {
 

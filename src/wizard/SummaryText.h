@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/WizardSettings.h"
+#include "wizard/WizardSettings.h"
 
 namespace orv {
 

@@ -1,4 +1,4 @@
-#include "pages/WirelessLogic.h"
+#include "wizard/WirelessLogic.h"
 
 #include <utility>
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/WizardSettings.h"
+#include "wizard/WizardSettings.h"
 
 namespace orv {
 

@@ -1,4 +1,4 @@
-#include "pages/WpsLogic.h"
+#include "wizard/WpsLogic.h"
 
 #include <cstdio>
 #include <ctime>

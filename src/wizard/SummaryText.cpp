@@ -1,8 +1,8 @@
-#include "pages/SummaryText.h"
+#include "wizard/SummaryText.h"
 
 #include <cstdio>
 
-#include "pages/WirelessLogic.h"
+#include "wizard/WirelessLogic.h"
 
 namespace orv {
 

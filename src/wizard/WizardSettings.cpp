@@ -1,4 +1,4 @@
-#include "engine/WizardSettings.h"
+#include "wizard/WizardSettings.h"
 
 namespace orv {
 

@@ -1,4 +1,4 @@
-#include "pages/NetworkChecks.h"
+#include "wizard/NetworkChecks.h"
 
 #include <array>
 #include <optional>

@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""The house's floors: no include from a lower room to a higher one, no
+include circle between rooms or between files.
+
+A room is a folder under src/. Rooms of one floor may include each other
+(a circle between them is still refused); a room may include any room on a
+lower floor. Run from anywhere: check_layers.py [SRC_DIR]. Exit 1 on a fault.
+"""
+import os
+import re
+import sys
+
+# The floors, lowest first. Written once, here.
+FLOORS = [
+    ["platform/core"],                   # sockets, text, addresses, data folder
+    ["template"],                        # template files: parse, encode, decode
+    ["engine"],                          # records, search, addresses
+    ["session", "wizard"],               # camera conversations; wizard rules
+    ["platform/qt", "skin/core", "res"], # windows and messages; skin files
+    ["skin"],                            # skinned controls
+    ["pages"],                           # the wizard's pages
+    ["app"],                             # the host and the program
+]
+
+# Plain data every floor may include: the settings block the pages fill and
+# the sessions send, and the results the sessions return to the pages. They
+# include nothing above the ground floor themselves.
+SHARED_DATA = {"wizard/WizardSettings.h", "wizard/PageResult.h"}
+
+# Includes still running back up while the template/engine split is under
+# way ("from room -> to room"). Each is reported; remove it once it is gone.
+PENDING = {("template", "engine")}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+
+
+def room_of(path):
+    return os.path.dirname(path)
+
+
+def read_includes(src):
+    """{file relative to src: [included files relative to src]}"""
+    files = {}
+    for root, _, names in os.walk(src):
+        for name in names:
+            if not name.endswith((".h", ".cpp")):
+                continue
+            full = os.path.join(root, name)
+            rel = os.path.relpath(full, src).replace(os.sep, "/")
+            incs = []
+            with open(full, encoding="utf-8", errors="replace") as f:
+                for line in f:
+                    m = INCLUDE.match(line)
+                    if m and os.path.exists(os.path.join(src, m.group(1))):
+                        incs.append(m.group(1))
+            files[rel] = incs
+    return files
+
+
+def find_circle(graph):
+    """One circle of `graph` ({node: set(nodes)}) as a list, or None."""
+    state = {}
+    stack = []
+
+    def visit(node):
+        state[node] = 1
+        stack.append(node)
+        for nxt in sorted(graph.get(node, ())):
+            if state.get(nxt) == 1:
+                return stack[stack.index(nxt):] + [nxt]
+            if nxt not in state:
+                found = visit(nxt)
+                if found:
+                    return found
+        stack.pop()
+        state[node] = 2
+        return None
+
+    for node in sorted(graph):
+        if node not in state:
+            found = visit(node)
+            if found:
+                return found
+    return None
+
+
+def main():
+    src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "src")
+    floor = {room: i for i, rooms in enumerate(FLOORS) for room in rooms}
+    files = read_includes(src)
+    faults = []
+    pending_seen = set()
+    room_graph = {}
+
+    for path, incs in sorted(files.items()):
+        here = room_of(path)
+        if here not in floor:
+            faults.append(f"{path}: room '{here}' has no floor in check_layers.py")
+            continue
+        for inc in incs:
+            there = room_of(inc)
+            if path in SHARED_DATA and there != "platform/core" and there != here:
+                faults.append(f"{path}: shared data includes {inc} (ground floor only)")
+            if there == here or there not in floor:
+                continue
+            if inc in SHARED_DATA:
+                continue
+            if (here, there) in PENDING:
+                pending_seen.add((here, there))
+                continue
+            if floor[there] > floor[here]:
+                faults.append(f"{path}: includes {inc}, a higher room ({here} -> {there})")
+            room_graph.setdefault(here, set()).add(there)
+
+    circle = find_circle(room_graph)
+    if circle:
+        faults.append("rooms include each other in a circle: " + " -> ".join(circle))
+    file_graph = {path: set(incs) for path, incs in files.items()}
+    circle = find_circle(file_graph)
+    if circle:
+        faults.append("files include each other in a circle: " + " -> ".join(circle))
+
+    for here, there in sorted(PENDING):
+        if (here, there) in pending_seen:
+            print(f"check_layers: still to remove: {here} -> {there}")
+        else:
+            print(f"check_layers: {here} -> {there} is gone: remove it from PENDING")
+    for fault in faults:
+        print("check_layers: " + fault)
+    if faults:
+        return 1
+    print(f"check_layers: {len(files)} files, no include runs back up, no circle")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
