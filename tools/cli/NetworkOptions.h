@@ -1,6 +1,6 @@
 #pragma once
 // set-network's options, checked by the network page's own rules
-// (pages/NetworkChecks) and refused with the page's own messages (54..58)
+// (wizard/NetworkChecks) and refused with the page's own messages (54..58)
 // before anything is sent to the camera.
 #include <cstdint>
 #include <string>
