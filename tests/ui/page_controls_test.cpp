@@ -5,7 +5,7 @@
 #include "ui/support/UiTestMain.h"
 
 #include "app/PageFactory.h"
-#include "app/PageFlow.h"
+#include "wizard/Navigation.h"
 #include "pages/WizardPage.h"
 #include "platform/qt/MessageBox.h"
 #include "skin/core/PageControls.h"
