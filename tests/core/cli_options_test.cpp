@@ -1,7 +1,8 @@
 // orvanta-cli's command lines: every command's --help lists what its parser
 // takes, anything else is refused with exit 2, --templates takes a folder with
-// or without its trailing slash, and set-network refuses a bad address with
-// the network page's own message before the camera hears anything.
+// or without its trailing slash, set-network refuses a bad address with the
+// network page's own message before the camera hears anything, and set-wlan
+// and wps refuse what the wireless and WPS pages refuse.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -105,6 +106,75 @@ TEST(CliOptions, SetNetworkRefusesWhatTheNetworkPageRefuses)
     state = sim.State();
     EXPECT_EQ(state["ip"], "198.18.1.60");
     EXPECT_EQ(state["gw"], "198.18.1.1");
+}
+
+TEST(CliOptions, SetWlanAndWpsRefuseWhatTheWirelessPagesRefuse)
+{
+    struct Case {
+        const char* Camera;  // added to kCam
+        const char* Options; // after "--mac ..."
+        const char* Words;   // in the refusal
+    } cases[] = {
+        // The words each option takes, before the search.
+        {"", "set-wlan --mode bridge", "--mode wants infra or adhoc"},
+        {"", "set-wlan --security wpa3 --key passphrase1", "unknown security 'wpa3'"},
+        {"", "set-wlan --channel 4x", "--channel wants a channel number from 1 to 32"},
+        {"", "set-wlan --security wep --key abcde --wep-index 5", "WEP wants --key and --wep-index 1-4"},
+        {"", "wps --pin 1234", "--pin wants 8 digits"},
+        {"", "wps --pin 12345678", "--pin wants 8 digits"}, // 12345670 is the valid one
+        // The wireless page's own messages, with the camera's offer.
+        {"", "set-wlan --essid ''", "--essid : Please enter the name of your wireless network"},
+        {"", "set-wlan --essid Caf\xc3\xa9", "Please enter the name of your wireless network"},
+        {"", "set-wlan --security wep --key abcdef", "--key: The WEP key has the wrong length."},
+        {"", "set-wlan --security wep --key 0123456789abcdef0123456789x", "--key: The WEP key has the wrong length."},
+        {"", "set-wlan --security wep --key 0123456789abcdef012345678x", "--key: The hexadecimal WEP key is not valid."},
+        {"", "set-wlan --security wpa2 --key short", "--key: The pass phrase must be 8 to 64 characters long."},
+        {"", "set-wlan --security wpa2 --key 0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdeg",
+            "--key: A pass phrase of 64 characters may hold hexadecimal digits only"},
+        {"", "set-wlan --channel 12", "--channel 12: the camera offers channels 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11"},
+        {"", "set-wlan --mode adhoc --security wpa2 --key passphrase1", "the camera does not offer it in ad-hoc mode"},
+        {",auths=0x01", "set-wlan --security wpa2 --key passphrase1", "does not offer it in infrastructure mode"},
+        {",encryptions=0x01", "set-wlan --security wep --key abcde", "--security wep: the camera does not offer it"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Options);
+        LoopbackSim sim({std::string(kCam) + ",wifi=1,wlan=1,essid=old" + c.Camera});
+        ASSERT_TRUE(sim.Ready);
+        const std::string options = c.Options;
+        const std::size_t space = options.find(' ');
+        std::string err;
+        EXPECT_EQ(Cli(options.substr(0, space) + " --mac 02:00:00:00:00:01" + options.substr(space) + At(sim), nullptr,
+                      &err),
+            2);
+        EXPECT_NE(err.find(c.Words), std::string::npos) << err;
+        // A key is never repeated.
+        EXPECT_EQ(err.find("passphrase1"), std::string::npos) << err;
+        EXPECT_EQ(err.find("abcdef"), std::string::npos) << err;
+        // Nothing reached the camera's wireless settings (a camera that was
+        // never asked has no state yet).
+        auto state = sim.State();
+        EXPECT_TRUE(state["essid"].empty() || state["essid"] == "old") << state["essid"];
+        EXPECT_TRUE(state["wps_mode"].empty() || state["wps_mode"] == "0") << state["wps_mode"];
+    }
+}
+
+TEST(CliOptions, SetWlanTakesWhatTheWirelessPageTakes)
+{
+    LoopbackSim sim({std::string(kCam) + ",wifi=1,wlan=1,essid=old"});
+    ASSERT_TRUE(sim.Ready);
+    // 64 hexadecimal digits are a key of their own, as on the page.
+    const std::string hexKey = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
+    EXPECT_EQ(Cli("set-wlan --mac 02:00:00:00:00:01 --essid home --security wpa2 --key " + hexKey + At(sim)), 0);
+    auto state = sim.State();
+    EXPECT_EQ(state["essid"], "home");
+    EXPECT_EQ(state["passkey"], hexKey);
+    // A 128-bit hexadecimal WEP key in the slot --wep-index names.
+    EXPECT_EQ(Cli("set-wlan --mac 02:00:00:00:00:01 --security wep --wep-index 2 --key 0123456789abcdef0123456789" +
+                  At(sim)),
+        0);
+    state = sim.State();
+    EXPECT_EQ(state["essid"], "home"); // the camera's current name is kept
+    EXPECT_EQ(state["wepkey2"], "0123456789abcdef0123456789");
 }
 
 TEST(CliOptions, CsvQuoting)

@@ -13,6 +13,7 @@
 #include "CliOptions.h"
 #include "CliText.h"
 #include "NetworkOptions.h"
+#include "WirelessOptions.h"
 #include "SearchScope.h"
 #include "Commands.h"
 #include "engine/CamEngine.h"
@@ -161,6 +162,13 @@ int RunCameraCommand(int argc, char** argv)
     if (args.Command == "change-password" && args.Value("--new-password").empty()) {
         std::fputs("orvanta-cli change-password: --new-password is required\n", stderr);
         return kExitUsage;
+    }
+    if (args.Command == "set-wlan" || args.Command == "wps") {
+        WirelessRefusal why;
+        if (!(args.Command == "wps" ? PrecheckWpsPin(args, why) : PrecheckWirelessOptions(args, why))) {
+            std::fprintf(stderr, "orvanta-cli %s: %s\n", args.Command.c_str(), why.text.c_str());
+            return kExitUsage;
+        }
     }
     if (args.Command == "set-network") {
         NetworkRefusal why;

@@ -2,15 +2,16 @@
 // password page's login check first, then the page sequence it stands for.
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <vector>
 
 #include <unistd.h>
 
 #include "CameraArgs.h"
 #include "NetworkOptions.h"
+#include "WirelessOptions.h"
 #include "engine/CamEngine.h"
 #include "template/CameraSession.h"
+#include "wizard/WpsLogic.h"
 
 using namespace orv;
 using namespace orvcli;
@@ -58,59 +59,6 @@ void AddWireless(Report& r, const WizardSettings& s)
     r.AddNumber("authType", s.AuthType);
     r.AddNumber("encryptionType", s.EncryptionType);
     r.AddNumber("defaultKeyIndex", s.DefaultKeyIndex);
-}
-
-std::string MakePin()
-{
-    uint32_t a = static_cast<uint32_t>(std::time(nullptr)) % 10000000u;
-    uint32_t sum = 0, v = a;
-    for (int i = 0; i < 7; ++i, v /= 10)
-        sum += (i % 2 == 0 ? 3 : 1) * (v % 10);
-    char pin[16];
-    std::snprintf(pin, sizeof pin, "%08u", a * 10 + (10 - sum % 10) % 10);
-    return pin;
-}
-
-bool ChooseWireless(const CameraArgs& a, WizardSettings& s)
-{
-    if (a.Has("--disable"))
-        WCopy(s.WirelessEnableText, u"0");
-    else
-        WCopy(s.WirelessEnableText, u"1");
-    if (!a.Value("--essid").empty())
-        Put(s.ESSID, a.Value("--essid"));
-    if (!a.Value("--channel").empty())
-        s.Channel = std::atoi(a.Value("--channel").c_str());
-    const std::string mode = a.Value("--mode");
-    if (!mode.empty())
-        s.WirelessMode = mode == "adhoc" ? 1 : 0;
-    const std::string sec = a.Value("--security");
-    const std::string key = a.Value("--key");
-    if (sec == "none") {
-        s.AuthType = 0, s.EncryptionType = 0;
-    } else if (sec == "wep") {
-        const int index = std::atoi(a.Value("--wep-index", "1").c_str());
-        if (index < 1 || index > 4 || key.empty()) {
-            std::fputs("orvanta-cli set-wlan: WEP wants --key and --wep-index 1-4\n", stderr);
-            return false;
-        }
-        s.AuthType = 0, s.EncryptionType = 1, s.DefaultKeyIndex = index - 1;
-        s.KeyFormat = key.size() == 10 || key.size() == 26 ? 1 : 0;
-        s.KeyLength = key.size() >= 13 ? 1 : 0;
-        wchar(*keys[4])[64] = {&s.WEPKey1, &s.WEPKey2, &s.WEPKey3, &s.WEPKey4};
-        Put(*keys[index - 1], key);
-    } else if (sec == "wpa" || sec == "wpa2") {
-        if (key.size() < 8 || key.size() > 63) {
-            std::fputs("orvanta-cli set-wlan: a WPA pass phrase has 8 to 63 characters\n", stderr);
-            return false;
-        }
-        s.AuthType = sec == "wpa" ? 3 : 4, s.EncryptionType = sec == "wpa" ? 2 : 3;
-        Put(s.PassKey, key);
-    } else if (!sec.empty()) {
-        std::fprintf(stderr, "orvanta-cli set-wlan: unknown security '%s'\n", sec.c_str());
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -166,15 +114,18 @@ int RunCameraWork(const CameraArgs& args, CCamEngine& engine, WizardSettings& se
         }
         r = session.ApplySettings(false);
     } else if (cmd == "set-wlan") {
-        if (!ChooseWireless(args, settings))
+        WirelessRefusal why;
+        if (!ChooseWireless(args, settings, why)) {
+            std::fprintf(stderr, "orvanta-cli set-wlan: %s\n", why.text.c_str());
             return kExitUsage;
+        }
         r = session.ApplySettings(true);
     } else if (cmd == "reset") {
         r = session.StepReset();
     } else if (cmd == "wps") {
         // --pbc or --pin, checked before the search.
         settings.WpsMode = args.Has("--pbc") ? 1 : 2;
-        const std::string pin = args.Value("--pin").empty() ? MakePin() : args.Value("--pin");
+        const std::string pin = args.Value("--pin").empty() ? MakeWpsPin() : args.Value("--pin");
         if (settings.WpsMode == 2)
             report.Add("pin", pin);
         // The key agreement prints trace lines on the standard output; keep

@@ -77,10 +77,12 @@ std::vector<CommandHelp> MakeCommands()
                 {"--enable", K::Flag, nullptr, "wireless on (the default)"},
                 {"--disable", K::Flag, nullptr, "wireless off"},
                 {"--essid", K::Value, "S", "network name"},
-                {"--channel", K::Value, "N", "channel"},
+                {"--channel", K::Value, "N", "channel, one the camera offers (see wlan)"},
                 {"--mode", K::Value, "infra|adhoc", "infrastructure or ad-hoc"},
                 {"--security", K::Value, "none|wep|wpa|wpa2", "security"},
-                {"--key", K::Value, "K", "WEP key or WPA pass phrase (8 to 63 characters)"},
+                {"--key", K::Value, "K",
+                    "WEP key (5 or 13 characters, or 10 or 26 hexadecimal digits) or WPA pass phrase (8 to 63 "
+                    "characters, or 64 hexadecimal digits)"},
                 {"--wep-index", K::Value, "1-4", "which WEP key the camera uses (default 1)"},
             })},
         {"change-password", "--mac MAC --new-password P", "Sets a new administrator password.",
@@ -91,7 +93,7 @@ std::vector<CommandHelp> MakeCommands()
         {"wps", "--mac MAC (--pbc | --pin [PIN])", "Pairs the camera with an access point by WPS.",
             CameraOptions({
                 {"--pbc", K::Flag, nullptr, "push-button mode"},
-                {"--pin", K::OptionalValue, "[PIN]", "PIN mode; without a PIN one is made and printed"},
+                {"--pin", K::OptionalValue, "[PIN]", "PIN mode: 8 digits, the last the check digit; without a PIN one is made and printed"},
             })},
         {"provision", "PLAN.csv [--jobs N] [--dry-run] [--json | --csv] [options]",
             "Sets up every camera of a plan: one search, then each camera as the wizard would.\n"

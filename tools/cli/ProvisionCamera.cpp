@@ -4,9 +4,9 @@
 #include <mutex>
 
 #include "CameraArgs.h"
+#include "WirelessOptions.h"
 #include "wizard/WizardSettings.h"
 #include "wizard/NetworkChecks.h"
-#include "wizard/WirelessChecks.h"
 #include "wizard/WirelessLogic.h"
 #include "template/CameraSession.h"
 
@@ -48,40 +48,25 @@ std::string PlanWireless(const PlanRow& row, WizardSettings& s)
     if (!orv::HasCapability(s, orv::kCapWireless) || s.WlanEnabled != 1)
         return "the camera has no wireless settings";
     orv::WCopy(s.WirelessEnableText, u"1");
-    const bool adhoc = s.WirelessMode != 0;
+    WirelessChoice choice;
     switch (row.Security) {
-    case PlanSecurity::None: s.AuthType = 0, s.EncryptionType = 0; break;
-    case PlanSecurity::Wep:
-        if (s.AuthType < 0 || s.AuthType > 2)
-            s.AuthType = 0;
-        s.EncryptionType = 1;
-        break;
-    case PlanSecurity::Wpa: s.AuthType = 3, s.EncryptionType = 2; break;
-    case PlanSecurity::Wpa2: s.AuthType = 4, s.EncryptionType = 3; break;
+    case PlanSecurity::None: choice.AuthType = 0, choice.EncryptionType = 0; break;
+    case PlanSecurity::Wep: choice.AuthType = 0, choice.EncryptionType = 1, choice.KeepWepAuth = true; break;
+    case PlanSecurity::Wpa: choice.AuthType = 3, choice.EncryptionType = 2; break;
+    case PlanSecurity::Wpa2: choice.AuthType = 4, choice.EncryptionType = 3; break;
     case PlanSecurity::Keep: break;
     }
-    if (s.DefaultKeyIndex < 0 || s.DefaultKeyIndex > 3)
-        s.DefaultKeyIndex = 0;
-    if (row.Security != PlanSecurity::Keep &&
-        (orv::IndexOfData(orv::FillAuthList(adhoc, s.AuthenticationText), s.AuthType) < 0 ||
-            orv::IndexOfData(orv::FillEncList(s.AuthType, s.EncryptionText), s.EncryptionType) < 0))
-        return "security " + SecurityName(row.Security) + ": not offered by the camera";
-    if (row.Channel) {
-        if (orv::IndexOfData(orv::FillChannelList(s.ChannelRange), *row.Channel) < 0)
-            return "channel " + std::to_string(*row.Channel) + ": not offered by the camera";
-        s.Channel = *row.Channel;
+    choice.Channel = row.Channel;
+    choice.Essid = row.Essid;
+    choice.Key = row.Key;
+    const WirelessVerdict verdict = ApplyWirelessChoice(choice, s);
+    switch (verdict.Fault) {
+    case WirelessFault::None: return "";
+    case WirelessFault::Security: return "security " + SecurityName(row.Security) + ": not offered by the camera";
+    case WirelessFault::Channel: return "channel " + std::to_string(*row.Channel) + ": not offered by the camera";
+    case WirelessFault::Entry: break;
     }
-    // A row that keeps the key hands the page the camera's own key again.
-    std::u16string key;
-    if (row.Key)
-        key = *row.Key;
-    else if (s.EncryptionType == 1)
-        key = View(orv::WepSlot(s, s.DefaultKeyIndex));
-    else if (s.EncryptionType >= 2)
-        key = View(s.PassKey, std::size(s.PassKey));
-    orv::WirelessNewEntries typed{row.Essid.value_or(std::u16string(View(s.ESSID))), s.Channel, key};
-    const orv::PageCheck check = orv::ApplyWirelessNewNext(typed, s);
-    return check.proceed ? "" : WirelessCheckText(check.message);
+    return WirelessCheckText(verdict.Message);
 }
 
 void AddIf(std::vector<std::string>& out, bool changed, const char* column)
