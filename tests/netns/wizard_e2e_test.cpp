@@ -4,8 +4,6 @@
 // the simulated camera received is read back from its state file.
 #include "ui/support/UiTestMain.h"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <map>
 #include <memory>
@@ -14,11 +12,9 @@
 #include "pages/DlgIdPwd.h"
 #include "pages/DlgListCam.h"
 #include "platform/qt/WinDefs.h"
-#include "support/NetnsLab.h"
-#include "support/WizardDriver.h"
+#include "support/WizardLabTest.h"
 
 using namespace orv;
-using orvtest::NetnsLab;
 using orvtest::ReadState;
 using orvtest::ScopedNetns;
 using orvtest::WizardDriver;
@@ -30,30 +26,18 @@ constexpr int kIpAddr = 1106, kSubMask = 1107, kGateway = 1108, kPriDns = 1109, 
 constexpr int kDhcpOff = 1204;
 constexpr const char* kMac = "02.00.00.00.0a.01";
 
-class WizardRun : public ::testing::Test {
+class WizardRun : public orvtest::WizardLabTest {
 protected:
     void SetUp() override
     {
-        const std::string why = NetnsLab::SkipReason();
-        if (!why.empty())
-            GTEST_SKIP() << why;
-        lab = std::make_unique<NetnsLab>();
-        const int seg = lab->AddSegment();
-        lab->AddPcAdapter(seg, "eth0", {"198.18.1.1/24"});
-        state = "/tmp/" + lab->PcNamespace() + "-wizard.state";
-        lab->StartSimulator(lab->AddCameraHost(seg, "198.18.1.50/24"),
-            {"--camera", std::string("mac=02:00:00:00:0a:01,model=K81-X,name=Porch,ip=198.18.1.50,mask=255.255.0.0,"
-                                     "gw=198.18.0.1,dhcp=1,wifi=0,id=admin,pwd=secret,state=") + state});
-        ASSERT_TRUE(lab->Ok()) << lab->Error();
-    }
-    void TearDown() override
-    {
-        lab.reset();
-        if (!state.empty())
-            unlink(state.c_str());
+        WizardLabTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        state = AddCamera("198.18.1.50", "mac=02:00:00:00:0a:01,model=K81-X,name=Porch,ip=198.18.1.50,mask=255.255.0.0,"
+                                         "gw=198.18.0.1,dhcp=1,wifi=0,id=admin,pwd=secret", "wizard");
+        ASSERT_LAB_READY();
     }
 
-    std::unique_ptr<NetnsLab> lab;
     std::string state;
 };
 

@@ -21,11 +21,10 @@
 #include "platform/qt/PostedMessage.h"
 #include "platform/qt/Shell.h"
 #include "platform/qt/WinDefs.h"
-#include "support/NetnsLab.h"
-#include "support/WizardDriver.h"
+#include "support/WizardLabTest.h"
 
 using namespace orv;
-using orvtest::NetnsLab;
+
 using orvtest::ScopedNetns;
 using orvtest::WizardDriver;
 
@@ -155,31 +154,23 @@ private:
     bool m_ok = false;
 };
 
-class WizardFlow : public ::testing::Test {
+class WizardFlow : public orvtest::WizardLabTest {
 protected:
     void SetUp() override
     {
-        const std::string why = NetnsLab::SkipReason();
-        if (!why.empty())
-            GTEST_SKIP() << why;
-        lab = std::make_unique<NetnsLab>();
-        const int seg = lab->AddSegment();
-        lab->AddPcAdapter(seg, "eth0", {"198.18.1.1/24"});
-        lab->StartSimulator(lab->AddCameraHost(seg, "198.18.1.71/24"),
-            {"--camera", "mac=02:00:00:00:0d:01,model=FW-200,name=Yard,ip=198.18.1.71,wifi=1,wlan=1,essid=old,"
-                         "id=admin,pwd=secret,wpspolls=1"});
-        lab->StartSimulator(lab->AddCameraHost(seg, "198.18.1.72/24"),
-            {"--camera", "mac=02:00:00:00:0d:02,model=FW-210,name=Attic,ip=198.18.1.72,wifi=1,wlan=1,essid=old,"
-                         "id=admin,pwd=secret,caps=162:163:164:165:169:170"});
-        lab->StartSimulator(lab->AddCameraHost(seg, "198.18.1.73/24"),
-            {"--camera", "mac=02:00:00:00:0d:03,model=Q47-W,name=Gate,ip=198.18.1.73,wifi=1,wlan=0,"
-                         "id=admin,pwd=secret"});
-        lab->StartSimulator(lab->AddCameraHost(seg, "198.18.1.74/24"),
-            {"--camera", "mac=02:00:00:00:0d:04,model=FW-100,name=Hall,ip=198.18.1.74,wifi=0,"
-                         "id=admin,pwd=secret"});
-        ASSERT_TRUE(lab->Ok()) << lab->Error();
+        WizardLabTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        AddCamera("198.18.1.71", "mac=02:00:00:00:0d:01,model=FW-200,name=Yard,ip=198.18.1.71,wifi=1,wlan=1,essid=old,"
+                                 "id=admin,pwd=secret,wpspolls=1");
+        AddCamera("198.18.1.72", "mac=02:00:00:00:0d:02,model=FW-210,name=Attic,ip=198.18.1.72,wifi=1,wlan=1,essid=old,"
+                                 "id=admin,pwd=secret,caps=162:163:164:165:169:170");
+        AddCamera("198.18.1.73", "mac=02:00:00:00:0d:03,model=Q47-W,name=Gate,ip=198.18.1.73,wifi=1,wlan=0,"
+                                 "id=admin,pwd=secret");
+        AddCamera("198.18.1.74", "mac=02:00:00:00:0d:04,model=FW-100,name=Hall,ip=198.18.1.74,wifi=0,"
+                                 "id=admin,pwd=secret");
+        ASSERT_LAB_READY();
     }
-    void TearDown() override { lab.reset(); }
 
     // One whole run of the program over `steps`.
     void RunSteps(const std::vector<Step>& steps)
@@ -199,8 +190,6 @@ protected:
             EXPECT_TRUE(ended) << "Exit did not end the run";
         }
     }
-
-    std::unique_ptr<NetnsLab> lab;
 };
 
 } // namespace

@@ -13,11 +13,10 @@
 #include "platform/qt/ListCtrl.h"
 #include "platform/qt/StdControls.h"
 #include "platform/qt/WinDefs.h"
-#include "support/NetnsLab.h"
-#include "support/WizardDriver.h"
+#include "support/WizardLabTest.h"
 
 using namespace orv;
-using orvtest::NetnsLab;
+
 using orvtest::ReadState;
 using orvtest::ScopedNetns;
 using orvtest::WizardDriver;
@@ -77,30 +76,20 @@ private:
     WizardDriver& m_w;
 };
 
-class KeyboardRun : public ::testing::Test {
+class KeyboardRun : public orvtest::WizardLabTest {
 protected:
     void SetUp() override
     {
-        const std::string why = NetnsLab::SkipReason();
-        if (!why.empty())
-            GTEST_SKIP() << why;
-        state = "/tmp/orvanta-keys-" + std::to_string(getpid()) + ".state";
-        lab = orvtest::OneCameraLab("mac=02:00:00:00:0c:01,model=K81-X,name=Porch,ip=198.18.1.50,"
-                                    "mask=255.255.255.0,gw=198.18.1.254,dhcp=1,wifi=0,id=admin,pwd=secret,state=" +
-            state);
+        WizardLabTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        state = AddCamera("198.18.1.50", "mac=02:00:00:00:0c:01,model=K81-X,name=Porch,ip=198.18.1.50,"
+                                         "mask=255.255.255.0,gw=198.18.1.254,dhcp=1,wifi=0,id=admin,pwd=secret", "keys");
         // A second camera, so the pick is made with the arrows.
-        lab->StartSimulator(lab->AddCameraHost(1, "198.18.1.51/24"),
-            {"--camera", "mac=02:00:00:00:0c:02,model=K20,name=Garden,ip=198.18.1.51,wifi=0,id=admin,pwd=other"});
-        ASSERT_TRUE(lab->Ok()) << lab->Error();
-    }
-    void TearDown() override
-    {
-        lab.reset();
-        if (!state.empty())
-            unlink(state.c_str());
+        AddCamera("198.18.1.51", "mac=02:00:00:00:0c:02,model=K20,name=Garden,ip=198.18.1.51,wifi=0,id=admin,pwd=other");
+        ASSERT_LAB_READY();
     }
 
-    std::unique_ptr<NetnsLab> lab;
     std::string state;
 };
 

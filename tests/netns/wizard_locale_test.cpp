@@ -14,8 +14,7 @@
 #include "pages/DlgIdPwd.h"
 #include "pages/DlgListCam.h"
 #include "platform/qt/WinDefs.h"
-#include "support/NetnsLab.h"
-#include "support/WizardDriver.h"
+#include "support/WizardLabTest.h"
 
 using namespace orv;
 using orvtest::NetnsLab;
@@ -43,45 +42,32 @@ bool TypeInto(WizardDriver& w, int id, const QString& text)
     return edit->text() == text;
 }
 
-class LocaleRun : public ::testing::Test {
+class LocaleRun : public orvtest::WizardLabTest {
 protected:
     void SetUp() override
     {
-        const std::string why = NetnsLab::SkipReason();
-        if (!why.empty())
-            GTEST_SKIP() << why;
+        WizardLabTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         // A desktop's locale, whatever the test was started with.
         m_OldLocale = std::setlocale(LC_ALL, nullptr);
         if (!std::setlocale(LC_ALL, "C.UTF-8"))
             GTEST_SKIP() << "locale C.UTF-8 is not installed";
-        lab = std::make_unique<NetnsLab>();
-        seg = lab->AddSegment();
-        lab->AddPcAdapter(seg, "eth0", {"198.18.1.1/24"});
-        ASSERT_TRUE(lab->Ok()) << lab->Error();
+        ASSERT_LAB_READY();
     }
     void TearDown() override
     {
-        lab.reset();
-        for (const std::string& s : states)
-            unlink(s.c_str());
+        WizardLabTest::TearDown();
         if (!m_OldLocale.empty())
             std::setlocale(LC_ALL, m_OldLocale.c_str());
     }
     // A camera on the segment; `name` is sent as raw bytes. Returns the path
     // of its state file.
-    std::string AddCamera(const std::string& mac, const std::string& ip, const std::string& name)
+    std::string AddNamedCamera(const std::string& mac, const std::string& ip, const std::string& name)
     {
-        const std::string state = "/tmp/" + lab->PcNamespace() + "-" + ip + ".state";
-        states.push_back(state);
-        lab->StartSimulator(lab->AddCameraHost(seg, ip + "/24"),
-            {"--camera", "mac=" + mac + ",model=K81-X,name=" + name + ",ip=" + ip +
-                             ",mask=255.255.255.0,gw=198.18.1.254,dhcp=1,wifi=0,id=admin,pwd=secret,state=" + state});
-        return state;
+        return WizardLabTest::AddCamera(ip, "mac=" + mac + ",model=K81-X,name=" + name + ",ip=" + ip +
+            ",mask=255.255.255.0,gw=198.18.1.254,dhcp=1,wifi=0,id=admin,pwd=secret", ip);
     }
-
-    std::unique_ptr<NetnsLab> lab;
-    int seg = 0;
-    std::vector<std::string> states;
 
 private:
     std::string m_OldLocale;
@@ -91,7 +77,7 @@ private:
 
 TEST_F(LocaleRun, WizardSetsAnAccentedPasswordAndLogsInWithIt)
 {
-    const std::string state = AddCamera("02:00:00:00:0b:01", "198.18.1.50", "K\xFC" "che");
+    const std::string state = AddNamedCamera("02:00:00:00:0b:01", "198.18.1.50", "K\xFC" "che");
     ASSERT_TRUE(lab->Ok()) << lab->Error();
     ScopedNetns inside(lab->PcNamespace());
     ASSERT_TRUE(inside.Entered());
@@ -165,7 +151,7 @@ TEST_F(LocaleRun, CliChangesToAnAccentedPasswordUnderEitherLocale)
     } runs[] = {{"C", "02:00:00:00:0b:11", "198.18.1.61"}, {"C.UTF-8", "02:00:00:00:0b:12", "198.18.1.62"}};
     std::vector<std::string> statePaths;
     for (const auto& r : runs)
-        statePaths.push_back(AddCamera(r.mac, r.ip, "Cam"));
+        statePaths.push_back(AddNamedCamera(r.mac, r.ip, "Cam"));
     ASSERT_TRUE(lab->Ok()) << lab->Error();
     const std::string accented = kAccented.toStdString();
     for (std::size_t i = 0; i < std::size(runs); ++i) {

@@ -25,11 +25,10 @@
 #include "platform/qt/Shell.h"
 #include "platform/qt/StdControls.h"
 #include "platform/qt/WinDefs.h"
-#include "support/NetnsLab.h"
-#include "support/WizardDriver.h"
+#include "support/WizardLabTest.h"
 
 using namespace orv;
-using orvtest::NetnsLab;
+
 using orvtest::ReadState;
 using orvtest::ScopedNetns;
 using orvtest::WizardDriver;
@@ -94,53 +93,32 @@ private:
     bool m_ok = false;
 };
 
-class WizardWireless : public ::testing::Test {
+class WizardWireless : public orvtest::WizardLabTest {
 protected:
     void SetUp() override
     {
-        const std::string why = NetnsLab::SkipReason();
-        if (!why.empty())
-            GTEST_SKIP() << why;
-        lab = std::make_unique<NetnsLab>();
-        const int seg = lab->AddSegment();
-        lab->AddPcAdapter(seg, "eth0", {"198.18.1.1/24"});
-        const std::string prefix = "/tmp/" + lab->PcNamespace();
-        olderState = prefix + "-older.state";
-        newerState = prefix + "-newer.state";
-        twoChannelState = prefix + "-two.state";
-        lab->StartSimulator(lab->AddCameraHost(seg, "198.18.1.61/24"),
-            {"--camera", "mac=02:00:00:00:0c:01,model=FW-200,name=Porch,ip=198.18.1.61,wifi=1,wlan=0,essid=old,"
-                         "id=admin,pwd=secret,state=" + olderState});
+        WizardLabTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        olderState = AddCamera("198.18.1.61", "mac=02:00:00:00:0c:01,model=FW-200,name=Porch,ip=198.18.1.61,wifi=1,"
+                                              "wlan=0,essid=old,id=admin,pwd=secret", "older");
         // No WPS among its capabilities: straight to the newer form.
-        lab->StartSimulator(lab->AddCameraHost(seg, "198.18.1.62/24"),
-            {"--camera", "mac=02:00:00:00:0c:02,model=FW-210,name=Attic,ip=198.18.1.62,wifi=1,wlan=1,essid=old,"
-                         "id=admin,pwd=secret,caps=162:163:164:165:168:169:170,state=" + newerState});
+        newerState = AddCamera("198.18.1.62", "mac=02:00:00:00:0c:02,model=FW-210,name=Attic,ip=198.18.1.62,wifi=1,"
+                                              "wlan=1,essid=old,id=admin,pwd=secret,caps=162:163:164:165:168:169:170",
+            "newer");
         // A camera that offers channels 1 and 2 only.
-        lab->StartSimulator(lab->AddCameraHost(seg, "198.18.1.63/24"),
-            {"--camera", "mac=02:00:00:00:0c:03,model=FW-210,name=Shed,ip=198.18.1.63,wifi=1,wlan=1,essid=old,"
-                         "id=admin,pwd=secret,caps=162:163:164:165:168:169:170,channels=1:2,state=" + twoChannelState});
-        ASSERT_TRUE(lab->Ok()) << lab->Error();
-    }
-    void TearDown() override
-    {
-        lab.reset();
-        for (const std::string& s : {olderState, newerState, twoChannelState})
-            if (!s.empty())
-                unlink(s.c_str());
+        twoChannelState = AddCamera("198.18.1.63", "mac=02:00:00:00:0c:03,model=FW-210,name=Shed,ip=198.18.1.63,"
+                                                   "wifi=1,wlan=1,essid=old,id=admin,pwd=secret,"
+                                                   "caps=162:163:164:165:168:169:170,channels=1:2", "two");
+        ASSERT_LAB_READY();
     }
 
     // List page -> ID and password -> network page (DHCP as it is) -> Next.
     static void ThroughNetworkPage(WizardDriver& w, const char* mac)
     {
-        ASSERT_TRUE(w.WaitForPage(kPageListCam));
-        ASSERT_TRUE(w.WaitSearchDone());
-        ASSERT_TRUE(w.PickCamera(mac));
-        ASSERT_TRUE(w.Click(IDC_NEXT));
-        ASSERT_TRUE(w.WaitForPage(kPageIdPwd)) << w.BoxTexts();
-        ASSERT_TRUE(w.SetText(CDlgIdPwd::kIdAdmId, "admin"));
-        ASSERT_TRUE(w.SetText(CDlgIdPwd::kIdAdmPwd, "secret"));
-        ASSERT_TRUE(w.Click(IDC_NEXT));
-        ASSERT_TRUE(w.WaitForPage(kPageNetWork)) << w.BoxTexts();
+        LogInToNetworkPage(w, mac);
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(w.Click(IDC_NEXT));
     }
     // A summary page's Next applies; a new list page follows.
@@ -152,7 +130,6 @@ protected:
         w.Page()->SendCommand(IDC_EXIT);
     }
 
-    std::unique_ptr<NetnsLab> lab;
     std::string olderState, newerState, twoChannelState;
 };
 

@@ -19,11 +19,10 @@
 #include "wizard/WpsLogic.h"
 #include "platform/qt/Shell.h"
 #include "platform/qt/WinDefs.h"
-#include "support/NetnsLab.h"
-#include "support/WizardDriver.h"
+#include "support/WizardLabTest.h"
 
 using namespace orv;
-using orvtest::NetnsLab;
+
 using orvtest::ReadState;
 using orvtest::ScopedNetns;
 using orvtest::WizardDriver;
@@ -47,52 +46,29 @@ constexpr const char* kSlowMac = "02.00.00.00.0b.03";
 constexpr const char* kJoined = "has joined your wireless network";
 constexpr const char* kNotJoined = "could not join your wireless network";
 
-class WizardWps : public ::testing::Test {
+class WizardWps : public orvtest::WizardLabTest {
 protected:
     void SetUp() override
     {
-        const std::string why = NetnsLab::SkipReason();
-        if (!why.empty())
-            GTEST_SKIP() << why;
-        lab = std::make_unique<NetnsLab>();
-        const int seg = lab->AddSegment();
-        lab->AddPcAdapter(seg, "eth0", {"198.18.1.1/24"});
-        const std::string prefix = "/tmp/" + lab->PcNamespace();
-        q47State = prefix + "-q47.state";
-        plainState = prefix + "-plain.state";
-        slowState = prefix + "-slow.state";
-        lab->StartSimulator(lab->AddCameraHost(seg, "198.18.1.51/24"),
-            {"--camera", "mac=02:00:00:00:0b:01,model=Q47-W,name=Gate,ip=198.18.1.51,wifi=1,wlan=0,id=admin,"
-                         "pwd=secret,wpspolls=2,state=" + q47State});
-        lab->StartSimulator(lab->AddCameraHost(seg, "198.18.1.52/24"),
-            {"--camera", "mac=02:00:00:00:0b:02,model=FW-200,name=Yard,ip=198.18.1.52,wifi=1,wlan=1,essid=old,"
-                         "id=admin,pwd=secret,wpspolls=1,state=" + plainState});
-        lab->StartSimulator(lab->AddCameraHost(seg, "198.18.1.53/24"),
-            {"--camera", "mac=02:00:00:00:0b:03,model=FW-300,name=Shed,ip=198.18.1.53,wifi=1,wlan=1,essid=old,"
-                         "id=admin,pwd=secret,wpspolls=100000,state=" + slowState});
-        ASSERT_TRUE(lab->Ok()) << lab->Error();
-    }
-    void TearDown() override
-    {
-        lab.reset();
-        for (const std::string& s : {q47State, plainState, slowState})
-            if (!s.empty())
-                unlink(s.c_str());
+        WizardLabTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        q47State = AddCamera("198.18.1.51", "mac=02:00:00:00:0b:01,model=Q47-W,name=Gate,ip=198.18.1.51,wifi=1,wlan=0,"
+                                            "id=admin,pwd=secret,wpspolls=2", "q47");
+        plainState = AddCamera("198.18.1.52", "mac=02:00:00:00:0b:02,model=FW-200,name=Yard,ip=198.18.1.52,wifi=1,"
+                                              "wlan=1,essid=old,id=admin,pwd=secret,wpspolls=1", "plain");
+        slowState = AddCamera("198.18.1.53", "mac=02:00:00:00:0b:03,model=FW-300,name=Shed,ip=198.18.1.53,wifi=1,"
+                                             "wlan=1,essid=old,id=admin,pwd=secret,wpspolls=100000", "slow");
+        ASSERT_LAB_READY();
     }
 
     // List page -> ID and password -> network page -> wireless choice with
     // WPS -> the WPS page in follow-on mode.
     static void ToFollowOnWpsPage(WizardDriver& w, const char* mac)
     {
-        ASSERT_TRUE(w.WaitForPage(kPageListCam));
-        ASSERT_TRUE(w.WaitSearchDone());
-        ASSERT_TRUE(w.PickCamera(mac));
-        ASSERT_TRUE(w.Click(IDC_NEXT));
-        ASSERT_TRUE(w.WaitForPage(kPageIdPwd)) << w.BoxTexts();
-        ASSERT_TRUE(w.SetText(CDlgIdPwd::kIdAdmId, "admin"));
-        ASSERT_TRUE(w.SetText(CDlgIdPwd::kIdAdmPwd, "secret"));
-        ASSERT_TRUE(w.Click(IDC_NEXT));
-        ASSERT_TRUE(w.WaitForPage(kPageNetWork)) << w.BoxTexts();
+        LogInToNetworkPage(w, mac);
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(w.Click(IDC_NEXT));
         ASSERT_TRUE(w.WaitForPage(kPageWirelessSelect)) << w.BoxTexts();
         ASSERT_TRUE(w.SetCheck(CDlgWirelessSelect::IDC_WPS, true));
@@ -100,7 +76,6 @@ protected:
         ASSERT_TRUE(w.WaitForPage(kPageWpsFollow)) << w.BoxTexts();
     }
 
-    std::unique_ptr<NetnsLab> lab;
     std::string q47State, plainState, slowState;
 };
 
