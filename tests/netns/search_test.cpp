@@ -153,11 +153,21 @@ TEST_F(SearchLab, FindsCamerasOnBothSegmentsOnceEach)
              "02.00.00.00.0f.05"})
         EXPECT_FALSE(found.count(mac)) << mac;
 
-    // Heard on both adapters: listed once, with the first adapter's entry.
-    EXPECT_EQ(found["02.00.00.00.01.01"].Name, "Hall");
-    EXPECT_EQ(found["02.00.00.00.01.01"].AddrIndex, 0);
-    EXPECT_EQ(found["02.00.00.00.01.01"].WebPort, 8080);
-    EXPECT_EQ(found["02.00.00.00.01.01"].Model, "SIM-100");
+    // Heard on both adapters: listed once, whole, as it answered first. All
+    // adapters are searched at once, so either answer may come first; the
+    // record is one of them, never a mix of both.
+    const Found& twice = found["02.00.00.00.01.01"];
+    EXPECT_EQ(twice.Model, "SIM-100");
+    if (twice.AddrIndex == 0) {
+        EXPECT_EQ(twice.Name, "Hall");
+        EXPECT_EQ(twice.WebPort, 8080);
+        EXPECT_EQ(twice.Ip, "198.18.1.50");
+    } else {
+        EXPECT_EQ(twice.AddrIndex, 2);
+        EXPECT_EQ(twice.Name, "HallAgain");
+        EXPECT_EQ(twice.WebPort, 80);
+        EXPECT_EQ(twice.Ip, "198.18.2.99");
+    }
     EXPECT_EQ(found["02.00.00.00.02.01"].AddrIndex, 2);
     EXPECT_EQ(found["02.00.00.00.02.01"].Ip, "198.18.2.50");
     EXPECT_EQ(found["02.00.00.00.07.07"].Ip, "198.19.77.5");
