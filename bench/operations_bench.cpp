@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "template/CameraSession.h"
+#include "session/CameraSession.h"
 
 namespace {
 
@@ -60,6 +60,7 @@ int main(int argc, char** argv)
     CameraSession session(engine, s, BinDir() + "/tOrvanta/");
     session.m_Sleep = [](int) {};
     WCopy(s.MacText, u"02.00.00.00.00.01");
+    s.Mac = {2, 0, 0, 0, 0, 1};
     WCopy(s.ListedIP, u"192.168.0.20");
     WCopy(s.CameraIP, u"192.168.0.20");
     WCopy(s.AdminID, u"admin");
@@ -72,7 +73,7 @@ int main(int argc, char** argv)
     struct Step {
         const char* Name;
         uint16_t Opcode;
-        std::function<int()> Run;
+        std::function<PageResult()> Run;
         std::vector<double> Times;
     } steps[] = {
         {"verify", kOpVerification, [&] { return session.RunVerification(u"admin", u"secret"); }, {}},
@@ -85,10 +86,10 @@ int main(int argc, char** argv)
     for (int i = 0; i < rounds; ++i) {
         for (Step& st : steps) {
             const auto start = Clock::now();
-            const int r = st.Run();
+            const PageResult r = st.Run();
             st.Times.push_back(Micros(Clock::now() - start));
-            if (r != -1) {
-                std::fprintf(stderr, "operations_bench: %s failed with %d\n", st.Name, r);
+            if (r != PageResult::Accepted) {
+                std::fprintf(stderr, "operations_bench: %s failed with %d\n", st.Name, ResultNumber(r));
                 return 1;
             }
         }
@@ -100,23 +101,21 @@ int main(int argc, char** argv)
         "template work", rounds);
     double total = 0, totalWork = 0;
     char text[kTemplateTextBytes];
+    CameraLink& link = session.Link();
+    link.SetTarget(s.Mac);
+    TemplateTable table;
     for (Step& st : steps) {
         const TemplateOperation* op = FindTemplateOperation(st.Opcode);
         std::vector<double> exchange, work;
         for (int i = 0; i < rounds; ++i) {
             auto start = Clock::now();
-            engine.RunTemplateOperation(st.Opcode, s.MacText, u"admin", engine.m_szCameraIP, u"secret");
+            (void)link.RunTemplateOperation(st.Opcode, u"admin", u"secret", table.Payload());
             exchange.push_back(Micros(Clock::now() - start));
-            uint8_t block[kStatusBlockSize];
-            engine.GetStatusBlock(block);
             start = Clock::now();
             if (op->TemplateFile)
-                LoadTemplateInto(engine, BinDir() + "/tOrvanta/", op->TemplateFile, text);
-            engine.EncodeRequest();
-            std::memcpy(engine.m_WireBytes, block, sizeof block);
-            for (int k = 0; k < kStatusBlockSize; ++k)
-                engine.m_WorkText[k] = block[k];
-            engine.DecodeReply(st.Opcode);
+                LoadTemplateInto(table, BinDir() + "/tOrvanta/", op->TemplateFile, text);
+            (void)table.EncodeRequest();
+            table.DecodeReply(st.Opcode, link.StatusBlock());
             work.push_back(Micros(Clock::now() - start));
         }
         const double step = Median(st.Times), trip = Median(exchange), program = Median(work);

@@ -4,8 +4,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "engine/CamEngine.h"
+#include "template/TemplateTable.h"
 
 using namespace orv;
 
@@ -24,67 +25,64 @@ std::u16string TwentyFieldTemplate()
     return U16(t);
 }
 
-void Parse(CCamEngine& e, const std::u16string& text)
+void Parse(TemplateTable& e, const std::u16string& text)
 {
-    e.ResetFieldTable();
-    WCopy(e.m_WorkText, text);
-    e.ClearFields();
-    e.ParseTemplate(u"\r\n");
+    e.Load(text);
 }
 
 // The encoded request read back as a reply's status block.
-void PlaceAsReply(CCamEngine& e)
+std::vector<uint8_t> AsReply(const TemplateTable& e)
 {
-    e.m_WorkText[4] = static_cast<wchar>(e.m_nPayloadLength & 0xFF);
-    e.m_WorkText[5] = static_cast<wchar>(e.m_nPayloadLength >> 8);
+    const std::size_t n = e.Payload().size();
+    std::vector<uint8_t> block{0, 0, 0, 0, static_cast<uint8_t>(n & 0xFF), static_cast<uint8_t>(n >> 8)};
+    block.insert(block.end(), e.Payload().begin(), e.Payload().end());
+    return block;
 }
 
 void BM_ParseTemplate(benchmark::State& state)
 {
-    auto e = std::make_unique<CCamEngine>();
+    auto e = std::make_unique<TemplateTable>();
     const std::u16string text = TwentyFieldTemplate();
     for (auto _ : state) {
         Parse(*e, text);
-        benchmark::DoNotOptimize(e->m_nFieldCount);
+        benchmark::DoNotOptimize(e->FieldCount());
     }
 }
 BENCHMARK(BM_ParseTemplate);
 
 void BM_EncodeRequest(benchmark::State& state)
 {
-    auto e = std::make_unique<CCamEngine>();
+    auto e = std::make_unique<TemplateTable>();
     Parse(*e, TwentyFieldTemplate());
     for (auto _ : state) {
-        e->EncodeRequest();
-        benchmark::DoNotOptimize(e->m_WireBytes[6]);
+        benchmark::DoNotOptimize(e->EncodeRequest().data());
     }
 }
 BENCHMARK(BM_EncodeRequest);
 
 void BM_DecodeReply(benchmark::State& state)
 {
-    auto e = std::make_unique<CCamEngine>();
+    auto e = std::make_unique<TemplateTable>();
     Parse(*e, TwentyFieldTemplate());
-    e->EncodeRequest();
-    PlaceAsReply(*e);
+    (void)e->EncodeRequest();
+    const std::vector<uint8_t> block = AsReply(*e);
     for (auto _ : state) {
-        e->DecodeReply(168);
-        benchmark::DoNotOptimize(e->m_Fields[0].Value[0]);
+        e->DecodeReply(168, block);
+        benchmark::DoNotOptimize(e->Field(0).Value[0]);
     }
 }
 BENCHMARK(BM_DecodeReply);
 
 void BM_ParseEncodeDecode(benchmark::State& state)
 {
-    auto e = std::make_unique<CCamEngine>();
+    auto e = std::make_unique<TemplateTable>();
     const std::u16string text = TwentyFieldTemplate();
     for (auto _ : state) {
         Parse(*e, text);
         e->SetVar(u"Field0", u"42");
-        e->EncodeRequest();
-        PlaceAsReply(*e);
-        e->DecodeReply(168);
-        benchmark::DoNotOptimize(e->m_Fields[0].Value[0]);
+        (void)e->EncodeRequest();
+        e->DecodeReply(168, AsReply(*e));
+        benchmark::DoNotOptimize(e->Field(0).Value[0]);
     }
 }
 BENCHMARK(BM_ParseEncodeDecode);

@@ -25,7 +25,7 @@
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/StdControls.h"
 #include "platform/qt/WinDefs.h"
-#include "template/CameraSession.h"
+#include "session/CameraSession.h"
 
 using namespace orv;
 
@@ -87,6 +87,7 @@ int main(int argc, char** argv)
     WizardSettings settings;
     opstest::AimAtLoopback(engine, opstest::FreeUdpPort(), seconds / 3);
     WCopy(settings.MacText, u"02.00.00.00.00.01");
+    settings.Mac = {2, 0, 0, 0, 0, 1};
     WCopy(settings.CameraIP, u"192.168.0.20");
     settings.AdapterIndex = -1;
     settings.Kind = 2;
@@ -102,7 +103,7 @@ int main(int argc, char** argv)
     std::printf("login on a silent camera, %d s of waiting (3 tries)\n", seconds);
     const Figures before = Probe([&] {
         CameraSession session(engine, settings, CWizardPage::TemplateFolder());
-        session.CheckLogin(u"admin", u"secret");
+        (void)session.CheckLogin(u"admin", u"secret");
     });
     auto print = [](const char* what, const Figures& f) {
         std::printf("%s longest loop gap %9.1f ms (ending at %7.0f ms), next longest %6.1f ms, total %8.1f ms\n",

@@ -1,21 +1,19 @@
 #include "engine/CamEngine.h"
 
-#include <cstdio>
 #include <cstring>
 
-#include "platform/core/CameraText.h"
-#include "template/KeyAgreement.h"
+#include "engine/DiscoveryPacket.h"
 
 namespace orv {
 
-CCamEngine::CCamEngine()
-{
-    WCopy(m_szCameraIP, u"192.168.0.20");
-    for (auto& f : m_Fields) {
-        std::memset(&f, 0, sizeof f);
-        f.Kind = kFree;
-    }
-}
+namespace {
+
+// A search keeps at most this many cameras, whatever a hostile network sends.
+constexpr std::size_t kMaxRecords = 65536;
+
+} // namespace
+
+CCamEngine::CCamEngine() = default;
 
 CCamEngine::~CCamEngine()
 {
@@ -26,7 +24,6 @@ CCamEngine::~CCamEngine()
         if (worker.joinable())
             worker.join();
     }
-    ReleaseKeyAgreement();
 }
 
 int32_t CCamEngine::CountRecords() const
@@ -35,90 +32,70 @@ int32_t CCamEngine::CountRecords() const
     return static_cast<int32_t>(m_Found.size());
 }
 
-void CCamEngine::SelectRecord(int32_t index)
-{
-    m_nKind = 2;
-    m_nSelIndex = index;
-}
-
-namespace {
-
-// The selected record, or nullptr when the selection is outside the list.
-const CamRecord* Selected(const CCamEngine& e)
-{
-    if (e.m_nSelIndex < 0 || static_cast<std::size_t>(e.m_nSelIndex) >= e.m_Found.size())
-        return nullptr;
-    return &e.m_Found[static_cast<std::size_t>(e.m_nSelIndex)];
-}
-
-} // namespace
-
-std::u16string CCamEngine::GetSelModel() const
+std::optional<FoundCamera> CCamEngine::Record(int32_t index) const
 {
     std::lock_guard lock(m_csDone);
-    const CamRecord* r = Selected(*this);
-    if (!r)
+    if (index < 0 || static_cast<std::size_t>(index) >= m_Found.size())
+        return std::nullopt;
+    return FoundCamera(m_Found[static_cast<std::size_t>(index)]);
+}
+
+int32_t CCamEngine::FindRecord(const MacBytes& mac) const
+{
+    std::lock_guard lock(m_csDone);
+    for (std::size_t i = 0; i < m_Found.size(); ++i)
+        if (std::memcmp(m_Found[i].Mac, mac.data(), mac.size()) == 0)
+            return static_cast<int32_t>(i);
+    return -1;
+}
+
+bool CCamEngine::AppendRecord(const CamRecord& record)
+{
+    const uint64_t key = MacKey(record.Mac);
+    if (m_FoundMacs.count(key) || m_Found.size() >= kMaxRecords)
+        return false;
+    m_FoundMacs.insert(key);
+    m_Found.push_back(record);
+    ++m_nFound;
+    return true;
+}
+
+int32_t CCamEngine::AddRecords(std::span<const CamRecord> records)
+{
+    std::lock_guard lock(m_csDone);
+    int32_t added = 0;
+    for (const CamRecord& r : records)
+        added += AppendRecord(r) ? 1 : 0;
+    return added;
+}
+
+int32_t CCamEngine::AddressCount() const
+{
+    std::lock_guard lock(m_csDone);
+    return m_nAddrCount;
+}
+
+std::u16string CCamEngine::AddressText(int32_t index) const
+{
+    std::lock_guard lock(m_csDone);
+    if (index < 0 || index >= kMaxAddresses)
         return {};
-    return CameraTextFromBytes(reinterpret_cast<const char*>(r->Bytes() + CamRecord::kModelOffset), CamRecord::kModelSize);
+    return {m_AddrText[index], WLen(m_AddrText[index], 16)};
 }
 
-std::u16string CCamEngine::GetSelName() const
+int32_t CCamEngine::AddressAdapter(int32_t index) const
 {
     std::lock_guard lock(m_csDone);
-    const CamRecord* r = Selected(*this);
-    if (!r)
-        return {};
-    return CameraTextFromBytes(reinterpret_cast<const char*>(r->Bytes() + CamRecord::kNameOffset), CamRecord::kNameSize);
+    return index < 0 || index >= kMaxAddresses ? 0 : m_AddrAdapter[index];
 }
 
-std::u16string CCamEngine::GetSelIpText() const
+std::optional<std::string> CCamEngine::LocalAddress(int32_t adapterChoice) const
 {
-    std::lock_guard lock(m_csDone);
-    const CamRecord* r = Selected(*this);
-    if (!r)
-        return {};
-    const uint8_t* ip = r->Bytes() + CamRecord::kIpOffset;
-    char text[32];
-    std::snprintf(text, sizeof text, "%u.%u.%u.%u", ip[0], ip[1], ip[2], ip[3]);
-    return U16(text);
-}
-
-std::u16string CCamEngine::GetSelMacText() const
-{
-    std::lock_guard lock(m_csDone);
-    const CamRecord* r = Selected(*this);
-    if (!r)
-        return {};
-    char text[260];
-    std::snprintf(text, sizeof text, "%02x.%02x.%02x.%02x.%02x.%02x", r->Mac[0], r->Mac[1], r->Mac[2], r->Mac[3],
-        r->Mac[4], r->Mac[5]);
-    return U16(text);
-}
-
-int32_t CCamEngine::GetSelAdapterIndex() const
-{
-    std::lock_guard lock(m_csDone);
-    const CamRecord* r = Selected(*this);
-    if (!r)
-        return -1;
-    const uint8_t* p = r->AddrIndex;
-    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                                (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
-}
-
-int32_t CCamEngine::GetSelWebPort() const
-{
-    std::lock_guard lock(m_csDone);
-    const CamRecord* r = Selected(*this);
-    if (!r)
-        return 0;
-    const uint8_t* p = r->Bytes() + CamRecord::kWebPortOffset;
-    return p[0] | (p[1] << 8);
-}
-
-void CCamEngine::SetCameraAddress(const wchar* text)
-{
-    WCopy(m_szCameraIP, 260, text);
+    if (adapterChoice >= kMaxAddresses)
+        return std::nullopt;
+    if (adapterChoice < 0)
+        return std::string();
+    return Utf8(AddressText(adapterChoice));
 }
 
 } // namespace orv

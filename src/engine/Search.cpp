@@ -26,9 +26,8 @@ constexpr std::chrono::milliseconds kRequestTimes[] = {std::chrono::milliseconds
     std::chrono::milliseconds(150), std::chrono::milliseconds(300), std::chrono::milliseconds(450),
     std::chrono::milliseconds(600), std::chrono::milliseconds(750), std::chrono::milliseconds(900)};
 constexpr int kRequestCount = static_cast<int>(std::size(kRequestTimes));
-// Bounds against a hostile network: cameras kept per search, and how long a
-// stream of answers can keep one search going.
-constexpr std::size_t kMaxRecords = 65536;
+// Against a hostile network: how long a stream of answers can keep one
+// search going (the list itself is bounded where records are appended).
 constexpr auto kLongestSearch = std::chrono::seconds(30);
 
 } // namespace
@@ -70,6 +69,14 @@ bool CCamEngine::IsSearchDone() const
     return m_nDone == kAllWorkers;
 }
 
+bool CCamEngine::PollSearching()
+{
+    std::lock_guard lock(m_csDone);
+    if ((m_nDone & kAllWorkers) == kAllWorkers)
+        m_bSearching = 0;
+    return m_bSearching == 1;
+}
+
 void CCamEngine::WaitForSearch()
 {
     if (m_hWorker[2].joinable())
@@ -78,11 +85,9 @@ void CCamEngine::WaitForSearch()
 
 void CCamEngine::RefreshAddresses()
 {
-    for (int i = 0; i < kMaxAddresses; ++i) {
-        m_AddrText[i][0] = 0;
-        m_AddrAdapter[i] = 0;
-    }
-    m_nAddrCount = 0;
+    wchar text[kMaxAddresses][16] = {};
+    int32_t adapterOf[kMaxAddresses] = {};
+    int32_t count = 0;
     const std::vector<AdapterAddresses> adapters = m_AdapterSource ? m_AdapterSource() : std::vector<AdapterAddresses>{};
     int32_t ordinal = 0;
     for (const auto& adapter : adapters) {
@@ -90,53 +95,24 @@ void CCamEngine::RefreshAddresses()
         if (!adapter.Running)
             continue;
         for (const auto& address : adapter.Addresses) {
-            if (m_nAddrCount >= kMaxAddresses)
-                return;
-            WCopy(m_AddrText[m_nAddrCount], AnsiToWide(address.substr(0, 15)));
-            m_AddrAdapter[m_nAddrCount] = ordinal;
-            ++m_nAddrCount;
+            if (count >= kMaxAddresses)
+                break;
+            WCopy(text[count], AnsiToWide(address.substr(0, 15)));
+            adapterOf[count] = ordinal;
+            ++count;
         }
         ++ordinal;
     }
+    std::lock_guard lock(m_csDone);
+    std::memcpy(m_AddrText, text, sizeof m_AddrText);
+    std::memcpy(m_AddrAdapter, adapterOf, sizeof m_AddrAdapter);
+    m_nAddrCount = count;
 }
-
-namespace {
-
-// Turns one batch of datagrams into records. True when any of them was a
-// camera's answer (new or heard before).
-bool TakeReplies(CCamEngine& e, const SearchSockets::Batch& batch, const uint8_t (&request)[kDiscoveryRequestSize])
-{
-    bool heard = false;
-    std::lock_guard lock(e.m_csDone);
-    for (int k = 0; k < batch.Count; ++k) {
-        CamRecord& record = batch.Records[k];
-        if (!IsAcceptedReply(record, batch.Lengths[k], request))
-            continue;
-        const uint64_t key = MacKey(record.Mac);
-        if (e.m_FoundMacs.count(key)) {
-            heard = true; // heard again: still an answer
-            continue;
-        }
-        if (e.m_Found.size() >= kMaxRecords)
-            continue;
-        e.m_FoundMacs.insert(key);
-        for (int b = 0; b < 4; ++b)
-            record.AddrIndex[b] = static_cast<uint8_t>(static_cast<uint32_t>(batch.AddrIndex) >> (8 * b));
-        e.m_Found.push_back(record);
-        ++e.m_nFound;
-        heard = true;
-    }
-    return heard;
-}
-
-} // namespace
 
 void CCamEngine::Discover()
 {
-    ++m_nSeq;
     uint8_t request[kDiscoveryRequestSize];
-    BuildDiscoveryRequest(request, m_nSeq, m_wProtoVersion);
-    m_nKind = 2;
+    BuildDiscoveryRequest(request, NextSequence(), m_wProtoVersion);
     m_bSearching = 1;
     m_nSearchedAdapters = 0;
     RefreshAddresses();
@@ -146,13 +122,15 @@ void CCamEngine::Discover()
     SearchSockets sockets;
     int failure = 0;
     int32_t lastAdapter = -1;
-    for (int32_t i = 0; i < m_nAddrCount && failure == 0; ++i) {
-        if (m_AddrAdapter[i] <= lastAdapter)
+    const int32_t addresses = AddressCount();
+    for (int32_t i = 0; i < addresses && failure == 0; ++i) {
+        if (AddressAdapter(i) <= lastAdapter)
             continue;
-        lastAdapter = m_AddrAdapter[i];
-        if (WEqual(m_AddrText[i], u"0.0.0.0"))
+        lastAdapter = AddressAdapter(i);
+        const std::u16string address = AddressText(i);
+        if (address == u"0.0.0.0")
             continue;
-        failure = sockets.Open(WideToAnsi(m_AddrText[i]), i);
+        failure = sockets.Open(WideToAnsi(address), i);
         if (failure == 0)
             failure = sockets.SendFromLast(request, kDiscoveryRequestSize);
         if (failure == 0)
@@ -184,8 +162,22 @@ void CCamEngine::Discover()
             continue;
         if (wait != WaitResult::Ready)
             break;
+        // Every accepted reply is an answer, new or heard before; only new
+        // cameras become records.
         bool heard = false;
-        if (!sockets.ReadReady([&](const SearchSockets::Batch& batch) { heard |= TakeReplies(*this, batch, request); }))
+        const auto takeReplies = [&](const SearchSockets::Batch& batch) {
+            std::lock_guard lock(m_csDone);
+            for (int k = 0; k < batch.Count; ++k) {
+                CamRecord& record = batch.Records[k];
+                if (!IsAcceptedReply(record, batch.Lengths[k], request))
+                    continue;
+                heard = true;
+                for (int b = 0; b < 4; ++b)
+                    record.AddrIndex[b] = static_cast<uint8_t>(static_cast<uint32_t>(batch.AddrIndex) >> (8 * b));
+                AppendRecord(record);
+            }
+        };
+        if (!sockets.ReadReady(takeReplies))
             m_nStatus = 15; // that adapter's pass ends; the others go on
         // Only answers keep the search going: foreign datagrams cannot.
         if (heard)

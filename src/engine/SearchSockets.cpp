@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "engine/CamEngine.h"
+#include "engine/Transport.h"
 
 namespace orv {
 
@@ -24,9 +24,9 @@ SearchSockets::~SearchSockets() = default;
 int SearchSockets::Open(const std::string& localAddress, int32_t addrIndex)
 {
     auto client = std::make_unique<CUT_WSClient>();
-    if (client->OpenDatagram("255.255.255.255", kCameraPort, localAddress.c_str()) != 0)
+    if (client->OpenDatagram("255.255.255.255", kCameraPort, localAddress.c_str()) != WsResult::Ok)
         return 12;
-    if (client->EnableBroadcast() != 0)
+    if (!client->EnableBroadcast())
         return 13;
     client->SetReceiveBuffer(kReceiveBufferBytes);
     m_Poll.push_back(pollfd{client->m_hSocket, POLLIN, 0});
@@ -39,7 +39,7 @@ int SearchSockets::SendFromLast(const uint8_t* request, int length)
     if (m_Sockets.empty())
         return 14;
     int sent = length;
-    if (m_Sockets.back().Client->SendDatagram(request, sent) == 0)
+    if (m_Sockets.back().Client->SendDatagram(request, sent) == WsResult::Ok)
         return 0;
     Drop(m_Sockets.size() - 1);
     return 14;
@@ -49,7 +49,7 @@ void SearchSockets::SendFromAll(const uint8_t* request, int length)
 {
     for (Socket& s : m_Sockets) {
         int sent = length;
-        s.Client->SendDatagram(request, sent);
+        (void)s.Client->SendDatagram(request, sent);
     }
 }
 
@@ -91,7 +91,7 @@ bool SearchSockets::ReadBatch(std::size_t socket, int& count)
 
 void SearchSockets::Drop(std::size_t socket)
 {
-    m_Sockets[socket].Client->CloseSockets();
+    (void)m_Sockets[socket].Client->CloseSockets();
     m_Sockets.erase(m_Sockets.begin() + static_cast<std::ptrdiff_t>(socket));
     m_Poll.erase(m_Poll.begin() + static_cast<std::ptrdiff_t>(socket));
 }

@@ -33,20 +33,20 @@ CUT_WSClient::CUT_WSClient() = default;
 
 CUT_WSClient::~CUT_WSClient()
 {
-    CloseSockets();
+    (void)CloseSockets();
 }
 
-int CUT_WSClient::OpenDatagram(const char* destination, int remotePort, const char* localAddress)
+WsResult CUT_WSClient::OpenDatagram(const char* destination, int remotePort, const char* localAddress)
 {
     if (m_hSocket != -1)
-        return kWsAlreadyOpen;
+        return WsResult::AlreadyOpen;
     std::snprintf(m_szHost, sizeof m_szHost, "%s", destination ? destination : "");
     m_nFamily = 2;
     m_nSockType = 2;
     m_hSocket = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (m_hSocket < 0) {
         m_hSocket = -1;
-        return kWsCreateFailed;
+        return WsResult::CreateFailed;
     }
     m_nIfIndex = 0;
     m_LocalAddr = {};
@@ -78,7 +78,7 @@ int CUT_WSClient::OpenDatagram(const char* destination, int remotePort, const ch
             close(m_hSocket);
             m_hSocket = -1;
             m_nIfIndex = 0;
-            return kWsBindFailed;
+            return WsResult::BindFailed;
         }
     }
     sockaddr_in bound{};
@@ -88,13 +88,13 @@ int CUT_WSClient::OpenDatagram(const char* destination, int remotePort, const ch
     m_nRemotePort = remotePort;
     SetMillisecondsOption(m_hSocket, SO_RCVTIMEO, m_nReceiveTimeout);
     SetMillisecondsOption(m_hSocket, SO_SNDTIMEO, m_nSendTimeout);
-    return 0;
+    return WsResult::Ok;
 }
 
-int CUT_WSClient::EnableBroadcast()
+bool CUT_WSClient::EnableBroadcast()
 {
     int32_t on = 1;
-    return setsockopt(m_hSocket, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
+    return setsockopt(m_hSocket, SOL_SOCKET, SO_BROADCAST, &on, sizeof on) == 0;
 }
 
 int CUT_WSClient::SetReceiveBuffer(int bytes)
@@ -111,28 +111,28 @@ int CUT_WSClient::SetReceiveBuffer(int bytes)
     return granted;
 }
 
-int CUT_WSClient::SendDatagram(const void* data, int& length)
+WsResult CUT_WSClient::SendDatagram(const void* data, int& length)
 {
     if (m_hSocket == -1)
-        return kWsNoSocket;
+        return WsResult::NoSocket;
     m_Peer = {};
     m_Peer.sin_family = AF_INET;
     m_Peer.sin_port = htons(static_cast<uint16_t>(m_nRemotePort));
     // Text that is not an address must not turn into the broadcast address.
     if (inet_pton(AF_INET, m_szHost, &m_Peer.sin_addr) != 1 || length < 0 || (length > 0 && !data))
-        return kWsSendFailed;
+        return WsResult::SendFailed;
 
     // With an adapter chosen, send from its address, as a socket bound to it would.
     const ssize_t sent = SendDatagramVia(m_hSocket, data, static_cast<std::size_t>(length), m_Peer,
         static_cast<int>(m_nIfIndex), m_LocalAddr);
     length = static_cast<int>(sent);
-    return sent == -1 ? kWsSendFailed : 0;
+    return sent == -1 ? WsResult::SendFailed : WsResult::Ok;
 }
 
-int CUT_WSClient::ReceiveDatagram(void* buffer, int& length, int timeoutSeconds)
+WsResult CUT_WSClient::ReceiveDatagram(void* buffer, int& length, int timeoutSeconds)
 {
     if (m_hSocket == -1)
-        return kWsNoSocket;
+        return WsResult::NoSocket;
     // poll rather than select: select cannot watch descriptors past its
     // fixed set size.
     pollfd p{m_hSocket, POLLIN, 0};
@@ -142,30 +142,30 @@ int CUT_WSClient::ReceiveDatagram(void* buffer, int& length, int timeoutSeconds)
         ready = poll(&p, 1, waitMs);
     while (ready < 0 && errno == EINTR);
     if (ready != 1)
-        return kWsTimedOut;
+        return WsResult::TimedOut;
     if (length < 0 || (length > 0 && !buffer))
-        return kWsReceiveFailed;
+        return WsResult::ReceiveFailed;
     socklen_t peerLen = sizeof m_Peer;
     const ssize_t got = recvfrom(m_hSocket, buffer, static_cast<std::size_t>(length), 0,
         reinterpret_cast<sockaddr*>(&m_Peer), &peerLen);
     length = static_cast<int>(got);
-    return got == -1 ? kWsReceiveFailed : 0;
+    return got == -1 ? WsResult::ReceiveFailed : WsResult::Ok;
 }
 
-int CUT_WSClient::CloseSockets()
+bool CUT_WSClient::CloseSockets()
 {
-    int failed = 0;
+    bool failed = false;
     if (m_hSocket != -1) {
         if (m_nSockType == 1 && shutdown(m_hSocket, SHUT_RDWR) != 0)
-            failed = 1;
+            failed = true;
         if (close(m_hSocket) != 0)
-            failed = 1;
+            failed = true;
     }
     if (m_hSocket2 != -1) {
         if (shutdown(m_hSocket2, SHUT_RDWR) != 0)
-            failed = 1;
+            failed = true;
         if (close(m_hSocket2) != 0)
-            failed = 1;
+            failed = true;
     }
     m_hSocket = -1;
     m_hSocket2 = -1;
@@ -174,7 +174,7 @@ int CUT_WSClient::CloseSockets()
     m_szHost[0] = 0;
     m_nIfIndex = 0;
     m_LocalAddr = {};
-    return failed;
+    return !failed;
 }
 
 } // namespace orv

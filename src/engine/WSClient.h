@@ -1,22 +1,23 @@
 #pragma once
 // A small wrapper around one IPv4 socket, used for the camera protocol's UDP
 // datagrams: open towards the broadcast address from one PC adapter, send one
-// request, wait for replies, close. Every failure is a small integer code.
+// request, wait for replies, close. Every failure is a code of its own.
 #include <netinet/in.h>
 
 #include <cstdint>
 
 namespace orv {
 
-// Result codes of the socket client (0 = success).
-enum : int {
-    kWsNoSocket = 15,
-    kWsAlreadyOpen = 16,
-    kWsCreateFailed = 17,
-    kWsBindFailed = 18,
-    kWsTimedOut = 20,
-    kWsReceiveFailed = 21,
-    kWsSendFailed = 22,
+// Results of the socket client, with the numbers it has always reported.
+enum class [[nodiscard]] WsResult : int {
+    Ok = 0,
+    NoSocket = 15,
+    AlreadyOpen = 16,
+    CreateFailed = 17,
+    BindFailed = 18,
+    TimedOut = 20,
+    ReceiveFailed = 21,
+    SendFailed = 22,
 };
 
 class CUT_WSClient {
@@ -29,11 +30,13 @@ public:
     // `localAddress` (dotted text of a PC address, or nullptr) chooses the
     // adapter: the socket then sends from that address out of that adapter
     // and receives what reaches the adapter, broadcast replies included.
-    int OpenDatagram(const char* destination, int remotePort, const char* localAddress);
-    int EnableBroadcast();
-    int SendDatagram(const void* data, int& length);
-    int ReceiveDatagram(void* buffer, int& length, int timeoutSeconds);
-    int CloseSockets();
+    WsResult OpenDatagram(const char* destination, int remotePort, const char* localAddress);
+    // False when the system refused broadcasting on the socket.
+    [[nodiscard]] bool EnableBroadcast();
+    WsResult SendDatagram(const void* data, int& length);
+    WsResult ReceiveDatagram(void* buffer, int& length, int timeoutSeconds);
+    // False when a socket did not close cleanly; they are released all the same.
+    bool CloseSockets();
 
     // Asks for a receive buffer of `bytes` so that a burst of replies is not
     // dropped before it is read. Returns the size the system granted.

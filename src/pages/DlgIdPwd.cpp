@@ -99,7 +99,7 @@ void CDlgIdPwd::OnNext()
     WCopy(m_pSettings->NewPwd, m_strNewPwd);
 
     m_nLastResult = RunCameraStep([this] { return CheckLogin(); });
-    if (m_nLastResult == -1)
+    if (m_nLastResult == PageResult::Accepted)
         PostNavigation(kNavNext);
     else
         ShowResultMessage(m_nLastResult, m_nMsgCode);
@@ -117,16 +117,16 @@ int CDlgIdPwd::FirstNonCameraEntry() const
     return 0;
 }
 
-int CDlgIdPwd::CheckLogin()
+PageResult CDlgIdPwd::CheckLogin()
 {
     if (!m_pEngine)
-        return 12; // no engine, no socket: reported like a socket that would not open
+        return PageResult::SocketFailed; // no engine: reported like a socket that would not open
     CameraSession::NewCredentials texts;
     texts.NewId = m_strNewId.c_str();
     texts.NewPwd = m_strNewPwd.c_str();
     texts.ConfirmPwd = m_strChkPwd.c_str();
     CameraSession& session = Session();
-    const int result = session.CheckLogin(m_strAdmId.c_str(), m_strAdmPwd.c_str(), texts);
+    const PageResult result = session.CheckLogin(m_strAdmId.c_str(), m_strAdmPwd.c_str(), texts);
     m_nMsgCode = session.m_nMsgCode;
     return result;
 }

@@ -26,7 +26,7 @@ public:
     void InitFromSettings(WizardSettings* settings) override;
 
     // The page result of the last Next (-1 accepted) and its message code.
-    int LastResult() const { return m_nLastResult; }
+    PageResult LastResult() const { return m_nLastResult; }
     int MsgCode() const { return m_nMsgCode; }
 
 protected:
@@ -36,7 +36,7 @@ protected:
 private:
     void OnNext();
     void OnTogglePassword();
-    int CheckLogin();
+    PageResult CheckLogin();
     // The id of the first edit whose text a camera cannot store, or 0.
     int FirstNonCameraEntry() const;
     std::u16string EditText(int id, const std::u16string& previous) const;
@@ -50,7 +50,7 @@ private:
     std::u16string m_strNewPwd;
     std::u16string m_strChkPwd;
     int m_nMsgCode = 0;
-    int m_nLastResult = 0;
+    PageResult m_nLastResult = PageResult::NoMatch;
 };
 
 } // namespace orv

@@ -161,13 +161,7 @@ void CDlgListCam::OnTimer(int id)
         return;
     QElapsedTimer clock;
     clock.start();
-    bool searching = false;
-    if (m_pEngine) {
-        std::lock_guard lock(m_pEngine->m_csDone);
-        if ((m_pEngine->m_nDone & 15u) == 15u)
-            m_pEngine->m_bSearching = 0;
-        searching = m_pEngine->m_bSearching == 1;
-    }
+    const bool searching = m_pEngine && m_pEngine->PollSearching();
     AppendNewRows();
     if (!searching && (!m_pEngine || m_nShown >= m_pEngine->CountRecords()))
         FinishSearch();
@@ -236,7 +230,7 @@ void CDlgListCam::OnNext()
     if (m_strSelIP.empty())
         return;
     CWaitCursor wait;
-    if (RunCameraStep([this] { return PrepareSelected(); }) == -1)
+    if (RunCameraStep([this] { return PrepareSelected(); }) == PageResult::Accepted)
         PostNavigation(kNavNext);
 }
 
@@ -245,7 +239,7 @@ void CDlgListCam::OnWps()
     if (m_strSelIP.empty())
         return;
     CWaitCursor wait;
-    if (RunCameraStep([this] { return PrepareSelected(); }) != -1)
+    if (RunCameraStep([this] { return PrepareSelected(); }) != PageResult::Accepted)
         return;
     m_pSettings->AdminID[0] = 0;
     m_pSettings->AdminPwd[0] = 0;

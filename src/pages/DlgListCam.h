@@ -73,8 +73,8 @@ private:
     void OnNext();
     void OnWps();
     // Copies the pick (m_nSelKind, m_nSelRecord) into the settings and reads
-    // its discovery payload; -1 when the caller may go on.
-    int PrepareSelected();
+    // its discovery payload; Accepted when the caller may go on.
+    PageResult PrepareSelected();
     void ResetSettings();
     struct RowTexts {
         std::u16string model, ip, mac, name;

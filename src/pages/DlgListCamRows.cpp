@@ -53,12 +53,12 @@ void CDlgListCam::AppendNewRows()
     for (int32_t j = 0; j < fresh; ++j) {
         const int32_t i = m_nShown + j;
         const int row = fresh - 1 - j;
-        m_pEngine->SelectRecord(i);
-        RowTexts texts;
-        texts.model = m_pEngine->GetSelModel();
-        texts.ip = m_pEngine->GetSelIpText();
-        texts.mac = m_pEngine->GetSelMacText();
-        texts.name = m_pEngine->GetSelName();
+        // Records are only ever appended, and a search that empties the list
+        // empties the rows first: index i is there.
+        const std::optional<FoundCamera> camera = m_pEngine->Record(i);
+        if (!camera)
+            continue;
+        const RowTexts texts{camera->Model(), camera->IpText(), camera->MacText(), camera->Name()};
         for (int c = 0; c < kMaxColumns && c < m_pList->columnCount(); ++c) {
             const std::u16string& title = m_szColumnTitle[static_cast<std::size_t>(c)];
             if (title.empty())
@@ -66,6 +66,8 @@ void CDlgListCam::AppendNewRows()
             m_pList->setItem(row, c,
                 new QTableWidgetItem(QString::fromStdU16String(ColumnText(title, texts))));
         }
+        // The row names its record, so a pick needs no search through the list.
+        m_pList->SetItemData(row, i);
     }
     m_pList->setUpdatesEnabled(true);
     m_nShown = total;
@@ -75,35 +77,28 @@ void CDlgListCam::OnItemChanged()
 {
     if (!m_pList || !m_pEngine)
         return;
-    int macColumn = 0;
-    for (int c = 0; c < kMaxColumns; ++c)
-        if (Has(m_szColumnTitle[static_cast<std::size_t>(c)], u"MAC"))
-            macColumn = c;
     const std::vector<int> rows = m_pList->SelectedRows();
     if (rows.empty())
         return;
-    const std::u16string text = m_pList->GetItemText(rows.back(), macColumn).toStdU16String();
-    const int32_t count = m_pEngine->CountRecords();
-    for (int32_t i = 0; i < count; ++i) {
-        m_pEngine->SelectRecord(i);
-        if (m_pEngine->GetSelMacText() != text)
-            continue;
-        m_nSelKind = 2;
-        m_strSelIP = m_pEngine->GetSelIpText();
-        m_nLinkPort = m_pEngine->GetSelWebPort();
-        m_nSelRecord = i;
-        if (m_pBtn.back() && m_pSettings && m_pSettings->WpsShow == 1)
-            ShowWpsButton(Has(m_pEngine->GetSelModel(), u"Q47"));
-    }
+    const int32_t index = static_cast<int32_t>(m_pList->GetItemData(rows.back()));
+    const std::optional<FoundCamera> camera = m_pEngine->Record(index);
+    if (!camera)
+        return;
+    m_nSelKind = 2;
+    m_strSelIP = camera->IpText();
+    m_nLinkPort = camera->WebPort();
+    m_nSelRecord = index;
+    if (m_pBtn.back() && m_pSettings && m_pSettings->WpsShow == 1)
+        ShowWpsButton(Has(camera->Model(), u"Q47"));
 }
 
-int CDlgListCam::PrepareSelected()
+PageResult CDlgListCam::PrepareSelected()
 {
     // The pick is cleared by every search, so it always names a listed
     // record; the check keeps a stale index from reading past the list.
-    if (!m_pEngine || !m_pSettings || m_nSelRecord < 0 || m_nSelRecord >= m_pEngine->CountRecords())
-        return 0;
-    const int r = Session().PrepareSelected(m_nSelRecord);
+    if (!m_pEngine || !m_pSettings || !m_pEngine->Record(m_nSelRecord))
+        return PageResult::NoMatch;
+    const PageResult r = Session().PrepareSelected(m_nSelRecord);
     m_pSettings->Kind = m_nSelKind;
     return r;
 }

@@ -59,16 +59,16 @@ protected:
     void OnCommand(int id, int code) override;
     void OnTimer(int id) override;
 
-    // The camera operations, each a page result (-1 success, -2 poll again,
+    // The camera operations, each a page result (Accepted, PollAgain,
     // otherwise failed) with m_nMsgCode set.
-    virtual int RunQueryWps();
-    virtual int RunInitWps();
-    virtual int PollWpsInfo();
-    virtual int RunSendWps();
-    virtual int PollWpsStatus();
-    virtual int EnableWireless();
-    virtual int ResetCamera();
-    virtual int ReadBackWireless();
+    virtual PageResult RunQueryWps();
+    virtual PageResult RunInitWps();
+    virtual PageResult PollWpsInfo();
+    virtual PageResult RunSendWps();
+    virtual PageResult PollWpsStatus();
+    virtual PageResult EnableWireless();
+    virtual PageResult ResetCamera();
+    virtual PageResult ReadBackWireless();
 
     QString m_strAdmId = QStringLiteral("admin");
     QString m_strAdmPwd;

@@ -34,10 +34,10 @@ void CDlgWPSSetting::SwitchWirelessOn()
     if (auto* note = FindCtrlAs<CPicText>(kIdLabPbcNote6))
         note->Redraw();
     // Whether the camera took it shows in the pairing itself.
-    RunCameraStep([this] { return EnableWireless(); });
+    (void)RunCameraStep([this] { return EnableWireless(); });
     if (m_pSettings && std::u16string_view(m_pSettings->Model, WLen(m_pSettings->Model, 64)).find(u"Q47")
             != std::u16string_view::npos)
-        RunCameraStep([this] { return ResetCamera(); });
+        (void)RunCameraStep([this] { return ResetCamera(); });
     ShowCtrl(kIdLabPbcNote6, false);
     for (int i = 0; i < 5; ++i)
         ShowCtrl(kIdLabPbcNote1 + i, notesShown);
@@ -49,10 +49,8 @@ void CDlgWPSSetting::StartPairing()
     // yet: without this the requests would leave from no particular adapter
     // towards whatever address an earlier run left. The listed address, as
     // the network page may already hold a new one that is not applied yet.
-    if (m_pEngine && m_pSettings) {
-        m_pEngine->SetCameraAddress(m_pSettings->ListedIP);
-        m_pEngine->m_nAdapterChoice = m_pSettings->AdapterIndex;
-    }
+    if (m_pEngine && m_pSettings)
+        Session().AimAtListedCamera();
     if (m_pSettings && WpsNeedsWirelessOn(m_pSettings->WirelessEnableText))
         SwitchWirelessOn();
     if (const auto* id = FindCtrlAs<CEdit>(kIdAdmId))
@@ -60,12 +58,12 @@ void CDlgWPSSetting::StartPairing()
     if (const auto* pwd = FindCtrlAs<CEdit>(kIdAdmPwd))
         m_strAdmPwd = pwd->text();
 
-    int result = 0;
+    PageResult result = PageResult::NoMatch;
     {
         CWaitCursor wait;
         result = RunCameraStep([this] { return RunQueryWps(); });
     }
-    if (result != -1) {
+    if (result != PageResult::Accepted) {
         ShowResultMessage(result, m_nMsgCode);
         SetUiState(m_nMsgCode == 2 ? UiState::Idle : UiState::IdleByRadios);
         return;
@@ -75,7 +73,7 @@ void CDlgWPSSetting::StartPairing()
         CWaitCursor wait;
         result = RunCameraStep([this] { return RunInitWps(); });
     }
-    if (result != -1) {
+    if (result != PageResult::Accepted) {
         SetUiState(UiState::IdleByRadios);
         return;
     }
@@ -100,16 +98,16 @@ void CDlgWPSSetting::PairingTick()
     WpsTickOutcome outcome;
     {
         CWaitCursor wait;
-        RunCameraStep([this, &outcome] {
+        (void)RunCameraStep([this, &outcome] {
             outcome = m_pairing.Tick([this](int32_t step) {
                 switch (step) {
                 case kWpsStepPollInfo: return PollWpsInfo();
                 case kWpsStepSend: return RunSendWps();
                 case kWpsStepPollStatus: return PollWpsStatus();
-                default: return -2;
+                default: return PageResult::PollAgain;
                 }
             });
-            return 0;
+            return PageResult::Accepted;
         });
     }
     if (auto* bar = FindCtrlAs<CProgressCtrl>(kIdProgress))
@@ -128,7 +126,7 @@ void CDlgWPSSetting::EndPairing(WpsTickOutcome outcome)
         ShowMessage(2003, MB_ICONINFORMATION);
         if (!m_bDirect) {
             CWaitCursor wait;
-            RunCameraStep([this] { return ReadBackWireless(); });
+            (void)RunCameraStep([this] { return ReadBackWireless(); });
         }
         m_nWpsResult = 1;
         PostNavigation(kNavNext);
@@ -142,54 +140,54 @@ void CDlgWPSSetting::EndPairing(WpsTickOutcome outcome)
 
 // ---- camera operations ----
 
-int CDlgWPSSetting::RunQueryWps()
+PageResult CDlgWPSSetting::RunQueryWps()
 {
-    const int r = Session().RunQueryWps(Text(m_strAdmId).c_str(), Text(m_strAdmPwd).c_str());
+    const PageResult r = Session().RunQueryWps(Text(m_strAdmId).c_str(), Text(m_strAdmPwd).c_str());
     m_nMsgCode = Session().m_nMsgCode;
     return r;
 }
 
-int CDlgWPSSetting::RunInitWps()
+PageResult CDlgWPSSetting::RunInitWps()
 {
-    const int r = Session().RunInitWps(Text(m_strAdmId).c_str(), Text(m_strAdmPwd).c_str(), m_szPin);
+    const PageResult r = Session().RunInitWps(Text(m_strAdmId).c_str(), Text(m_strAdmPwd).c_str(), m_szPin);
     m_nMsgCode = Session().m_nMsgCode;
     return r;
 }
 
-int CDlgWPSSetting::PollWpsInfo()
+PageResult CDlgWPSSetting::PollWpsInfo()
 {
-    const int r = Session().PollWpsInfo(Text(m_strAdmId).c_str(), Text(m_strAdmPwd).c_str());
+    const PageResult r = Session().PollWpsInfo(Text(m_strAdmId).c_str(), Text(m_strAdmPwd).c_str());
     m_nMsgCode = Session().m_nMsgCode;
     return r;
 }
 
-int CDlgWPSSetting::RunSendWps()
+PageResult CDlgWPSSetting::RunSendWps()
 {
-    const int r = Session().RunSendWps(Text(m_strAdmId).c_str(), Text(m_strAdmPwd).c_str());
+    const PageResult r = Session().RunSendWps(Text(m_strAdmId).c_str(), Text(m_strAdmPwd).c_str());
     m_nMsgCode = Session().m_nMsgCode;
     return r;
 }
 
-int CDlgWPSSetting::PollWpsStatus()
+PageResult CDlgWPSSetting::PollWpsStatus()
 {
-    const int r = Session().PollWpsStatus(Text(m_strAdmId).c_str(), Text(m_strAdmPwd).c_str());
+    const PageResult r = Session().PollWpsStatus(Text(m_strAdmId).c_str(), Text(m_strAdmPwd).c_str());
     m_nMsgCode = Session().m_nMsgCode;
     return r;
 }
 
-int CDlgWPSSetting::EnableWireless()
+PageResult CDlgWPSSetting::EnableWireless()
 {
     Session().m_Sleep = [this](int ms) { SleepForCamera(ms); };
     return Session().EnableWireless();
 }
 
-int CDlgWPSSetting::ResetCamera()
+PageResult CDlgWPSSetting::ResetCamera()
 {
     Session().m_Sleep = [this](int ms) { SleepForCamera(ms); };
     return Session().ResetCamera();
 }
 
-int CDlgWPSSetting::ReadBackWireless()
+PageResult CDlgWPSSetting::ReadBackWireless()
 {
     return Session().ReadBackWireless(Text(m_strAdmId).c_str(), Text(m_strAdmPwd).c_str());
 }

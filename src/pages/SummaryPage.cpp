@@ -108,15 +108,15 @@ void CSummaryPage::InitFromSettings(WizardSettings* settings)
 void CSummaryPage::OnCommand(int id, int code)
 {
     if (id == IDC_NEXT)
-        ApplyToCamera();
+        (void)ApplyToCamera(); // its message is shown, its navigation posted
     else
         CWizardPage::OnCommand(id, code);
 }
 
-int CSummaryPage::ApplyToCamera()
+PageResult CSummaryPage::ApplyToCamera()
 {
     if (!m_pSettings || !m_pEngine)
-        return kPageFailed;
+        return PageResult::Failed;
     CWaitCursor wait;
     WizardSettings& s = *m_pSettings;
     if (m_kind == SummaryPage::NetWork) {
@@ -131,16 +131,16 @@ int CSummaryPage::ApplyToCamera()
     session.m_Sleep = [this](int ms) { SleepForCamera(ms); };
     session.m_bKeepTransportResult = m_kind == SummaryPage::WirelessNew;
     const bool wireless = m_kind != SummaryPage::NetWork;
-    const int result = RunCameraStep([&session, wireless] { return session.ApplySettings(wireless); });
-    if (result == -1) {
+    const PageResult result = RunCameraStep([&session, wireless] { return session.ApplySettings(wireless); });
+    if (result == PageResult::Accepted) {
         PostNavigation(kNavNext);
-        return -1;
+        return result;
     }
     const int32_t message = SummaryResultMessage(m_kind, result, session.m_nMsgCode);
     if (message != 0)
         ShowMessage(message, MB_ICONEXCLAMATION);
     else
-        AfxMessageBox(SummaryGenericText(static_cast<uint32_t>(result)), MB_OK, this);
+        AfxMessageBox(SummaryGenericText(result), MB_OK, this);
     return result;
 }
 

@@ -31,9 +31,9 @@ protected:
     void OnCommand(int id, int code) override;
 
 private:
-    // Next: writes the collected settings into the camera; -1 when it went
+    // Next: writes the collected settings into the camera; Accepted when it went
     // through (Next posted), else the result whose message was shown.
-    int ApplyToCamera();
+    PageResult ApplyToCamera();
     void SetEditText(int id, const QString& text);
     QString EditText(int id) const;
 

@@ -32,23 +32,24 @@ CameraSession& CWizardPage::Session()
     return *m_session;
 }
 
-void CWizardPage::ShowResultMessage(int result, int msgCode)
+void CWizardPage::ShowResultMessage(PageResult result, int msgCode)
 {
     switch (result) {
-    case 1:
+    case PageResult::TemplateMissing:
         ShowMessage(62, MB_ICONEXCLAMATION);
         return;
-    case 18:
+    case PageResult::Refused:
         ShowMessage(4, MB_ICONEXCLAMATION);
         return;
-    case 29:
+    case PageResult::RefusedOther:
         ShowMessage(22, MB_ICONEXCLAMATION);
         return;
-    case 30:
+    case PageResult::Failed:
         ShowMessage(500 + msgCode, MB_ICONEXCLAMATION);
         return;
     default: {
-        const std::string text = "Some error occured, error number is " + std::to_string(static_cast<unsigned>(result))
+        const std::string text = "Some error occured, error number is "
+            + std::to_string(static_cast<unsigned>(ResultNumber(result)))
             + "\r\nPlease try it again or contact your vendor.";
         AfxMessageBox(U16(text), MB_OK, this);
         return;
@@ -66,26 +67,21 @@ CameraStepTexts CWizardPage::StepTexts() const
             text(res::kMsgCancelWaiting, u"Cancel")};
 }
 
-int CWizardPage::RunCameraStep(const std::function<int()>& step)
+PageResult CWizardPage::RunCameraStep(const std::function<PageResult()>& step)
 {
     // Made here, on the user-interface thread, so the worker only uses it.
-    (void)Session();
-    CCamEngine* engine = m_pEngine;
-    std::function<void()> cancel;
-    if (engine) {
-        engine->ClearCancel();
-        cancel = [engine] { engine->RequestCancel(); };
-    }
-    const int result = orv::RunCameraStep(this, step, cancel, StepTexts());
-    if (engine)
-        engine->ClearCancel();
-    return result;
+    CameraSession* session = &Session();
+    session->ClearCancel();
+    const int result = orv::RunCameraStep(
+        this, [&step] { return ResultNumber(step()); }, [session] { session->RequestCancel(); }, StepTexts());
+    session->ClearCancel();
+    return static_cast<PageResult>(result);
 }
 
 void CWizardPage::SleepForCamera(int ms)
 {
-    CCamEngine* engine = m_pEngine;
-    SleepMsUntil(ms, [engine] { return engine && engine->CancelRequested(); });
+    CameraSession* session = &Session();
+    SleepMsUntil(ms, [session] { return session->CancelRequested(); });
 }
 
 QFont MakeUiFont(const FontDescription& desc)

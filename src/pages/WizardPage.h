@@ -11,7 +11,8 @@
 #include "wizard/WizardSettings.h"
 #include "platform/qt/CameraStep.h"
 #include "skin/PicDialog.h"
-#include "template/CameraSession.h"
+#include "session/CameraSession.h"
+#include "wizard/PageResult.h"
 
 namespace orv {
 
@@ -42,16 +43,16 @@ protected:
     // and the settings block).
     CameraSession& Session();
 
-    // Shows the message for a failed page procedure: 1 -> 62, 18 -> 4,
-    // 29 -> 22, 30 -> 500 + msgCode (each with the warning icon); any other
-    // result the generic text.
-    void ShowResultMessage(int result, int msgCode);
+    // Shows the message for a failed page procedure: TemplateMissing -> 62,
+    // Refused -> 4, RefusedOther -> 22, Failed -> 500 + msgCode (each with
+    // the warning icon); any other result the generic text with its number.
+    void ShowResultMessage(PageResult result, int msgCode);
 
     // Runs one camera conversation off the user-interface thread while the
     // page waits busy (see CameraStep.h); Cancel on the page's wait overlay
     // makes the camera look silent for the rest of the step. Returns the
     // step's result.
-    int RunCameraStep(const std::function<int()>& step);
+    PageResult RunCameraStep(const std::function<PageResult()>& step);
     // How a step's worker sleeps when the camera asks for a wait: in short
     // slices, ending early once the step is cancelled.
     void SleepForCamera(int ms);

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/CamEngine.h"
 #include "template/Conversions.h"
+#include "template/TemplateTable.h"
 
 namespace orv {
 namespace {
@@ -14,31 +14,31 @@ bool Is(const wchar* transform, const char16_t* name)
     return WEqual(transform, name);
 }
 
-void EncodeField(const TemplateField& f, int len, uint8_t* out, uint8_t (&dhSecret)[kDhSecretBytes])
+void EncodeField(const TemplateField& f, int len, uint8_t* out, KeyAgreement* keys)
 {
-    switch (ConversionOf(f.Transform)) {
+    switch (f.Convert) {
     case Conversion::Number: EncodeNumber(f, len, out); break;
     case Conversion::Chars: EncodeChars(f, len, out); break;
     case Conversion::IpAddress: EncodeIpAddress(f, len, out); break;
     case Conversion::BitString: EncodeBitString(f, len, out); break;
     case Conversion::Base64: EncodeBase64(f, len, out); break;
     case Conversion::ZtEncode: EncodeZt(f, len, out); break;
-    case Conversion::DhPublicKey: EncodeDhPublicKey(len, out); break;
-    case Conversion::DhSendSecret: EncodeDhSecret(len, out, dhSecret); break;
+    case Conversion::DhPublicKey: EncodeDhPublicKey(len, out, keys); break;
+    case Conversion::DhSendSecret: EncodeDhSecret(len, out, keys); break;
     default: break; // sent as zeros
     }
 }
 
-void DecodeField(TemplateField& f, int len, const uint8_t* in, uint8_t (&dhSecret)[kDhSecretBytes])
+void DecodeField(TemplateField& f, int len, const uint8_t* in, KeyAgreement* keys)
 {
-    switch (ConversionOf(f.Transform)) {
+    switch (f.Convert) {
     case Conversion::Number: DecodeNumber(f, in); break;
     case Conversion::Chars: DecodeChars(f, len, in); break;
     case Conversion::IpAddress: DecodeIpAddress(f, len, in); break;
     case Conversion::BitString: DecodeBitString(f, len, in); break;
     case Conversion::Base64: DecodeBase64(f, in); break;
     case Conversion::ZtDecode: DecodeZt(f, len, in); break;
-    case Conversion::DhPeerKey: DecodeDhPeerKey(len, in, dhSecret); break;
+    case Conversion::DhPeerKey: DecodeDhPeerKey(len, in, keys); break;
     default: break; // Value kept
     }
 }
@@ -80,64 +80,78 @@ Conversion ConversionOf(const wchar* t)
     return Conversion::None;
 }
 
-int CCamEngine::EncodeRequest()
+std::span<const uint8_t> TemplateTable::EncodeRequest()
 {
-    std::memset(m_WorkText, 0, sizeof m_WorkText);
-    std::memset(m_WireBytes, 0, sizeof m_WireBytes);
-    int p = kHeaderUnits;
+    int p = 0;
     const int count = FieldCountInUse(m_nFieldCount);
     for (int i = 0; i < count; ++i) {
         const int len = FieldUnits(m_Fields[i].Length);
         uint8_t field[kScratchUnits] = {};
-        EncodeField(m_Fields[i], len, field, m_DhSecret);
-        // A payload never runs past the work buffer: the field is cut there.
-        const int room = kWorkUnits - p;
+        EncodeField(m_Fields[i], len, field, m_pKeys);
+        // A payload never runs past the work area: the field is cut there.
+        const int room = kMaxPayloadBytes - p;
         const int kept = len < room ? len : room;
-        for (int k = 0; k < kept; ++k)
-            m_WorkText[p + k] = field[k];
+        std::memcpy(m_Payload + p, field, static_cast<std::size_t>(kept));
         p += kept;
     }
-    m_nPayloadLength = p - kHeaderUnits;
-    for (int k = 0; k < p; ++k)
-        m_WireBytes[k] = static_cast<uint8_t>(m_WorkText[k] & 0xFF);
-    return 0;
+    m_nPayloadLength = p;
+    // Nothing of an earlier, longer payload stays behind this one.
+    std::memset(m_Payload + p, 0, sizeof m_Payload - static_cast<std::size_t>(p));
+    return Payload();
 }
 
-int CCamEngine::DecodeReply(int32_t type)
+namespace {
+
+// Byte `at` of the block; zero past its end.
+uint8_t ByteAt(std::span<const uint8_t> block, std::size_t at)
+{
+    return at < block.size() ? block[at] : 0;
+}
+
+} // namespace
+
+void TemplateTable::DecodeCapabilities(std::span<const uint8_t> block)
+{
+    // The reply builds the table, no template involved.
+    ResetFieldTable();
+    int n = (ByteAt(block, 4) | (ByteAt(block, 5) << 8)) / 2;
+    if (n > kMaxFields)
+        n = kMaxFields;
+    for (int i = 0; i < n; ++i) {
+        const std::size_t code = kBlockHeaderBytes + static_cast<std::size_t>(2) * static_cast<std::size_t>(i);
+        char name[16];
+        std::snprintf(name, sizeof name, "OPCode%02d", i + 1);
+        TemplateField& f = m_Fields[i];
+        WCopy(f.Name, U16(name));
+        WCopy(f.Value, WFromInt(ByteAt(block, code) | (ByteAt(block, code + 1) << 8)));
+        f.Kind = kParsed;
+    }
+    m_nFieldCount = n;
+}
+
+void TemplateTable::DecodeReply(int32_t type, std::span<const uint8_t> block)
 {
     if (type == 165) {
-        // Capability list: the reply builds the table, no template involved.
-        ResetFieldTable();
-        int n = ((m_WorkText[4] & 0xFF) | ((m_WorkText[5] & 0xFF) << 8)) / 2;
-        if (n > kMaxFields)
-            n = kMaxFields;
-        for (int i = 0; i < n; ++i) {
-            const wchar* code = m_WorkText + kHeaderUnits + static_cast<std::ptrdiff_t>(2) * i;
-            char name[16];
-            std::snprintf(name, sizeof name, "OPCode%02d", i + 1);
-            TemplateField& f = m_Fields[i];
-            WCopy(f.Name, U16(name));
-            WCopy(f.Value, WFromInt((code[0] & 0xFF) | ((code[1] & 0xFF) << 8)));
-            f.Kind = kParsed;
-        }
-        m_nFieldCount = n;
-        return 0;
+        DecodeCapabilities(block);
+        return;
     }
     if (!IsTemplateReply(type))
-        return 0;
-    int p = type == 161 ? 0 : kHeaderUnits;
+        return;
+    // Fields are read from the work area the reply fills, never further.
+    if (block.size() > static_cast<std::size_t>(kWorkUnits))
+        block = block.first(kWorkUnits);
+    std::size_t p = type == 161 ? 0 : kBlockHeaderBytes;
     const int count = FieldCountInUse(m_nFieldCount);
     for (int i = 0; i < count; ++i) {
         const int len = FieldUnits(m_Fields[i].Length);
         // Zeroed scratch: a short reply decodes from zeros, and the field is
         // always followed by a zero byte.
         uint8_t field[kScratchUnits] = {};
-        for (int k = 0; k < len && p + k < kWorkUnits; ++k)
-            field[k] = static_cast<uint8_t>(m_WorkText[p + k] & 0xFF);
-        p = p + len < kWorkUnits ? p + len : kWorkUnits;
-        DecodeField(m_Fields[i], len, field, m_DhSecret);
+        for (int k = 0; k < len; ++k)
+            field[k] = ByteAt(block, p + static_cast<std::size_t>(k));
+        p += static_cast<std::size_t>(len);
+        DecodeField(m_Fields[i], len, field, m_pKeys);
     }
-    return 0;
 }
 
 } // namespace orv

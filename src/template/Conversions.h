@@ -8,27 +8,11 @@
 
 namespace orv {
 
-enum class Conversion {
-    None, // unknown or empty name: zeros out, nothing in
-    Number,       // "TW2S", "TB2S"
-    Chars,        // "TC2S"
-    IpAddress,    // "TIP2S"
-    BitString,    // "Tb2S0"
-    Base64,       // "TS2BASE64"
-    ZtEncode,     // "TS2ZTEncode"
-    ZtDecode,     // "TS2ZTDecode"
-    DhPublicKey,  // "TGDHPKey"
-    DhSendSecret, // "TSDHSKey"
-    DhPeerKey,    // "TGDHSKey"
-};
-
-// Conversion names are matched exactly (case-sensitive).
-Conversion ConversionOf(const wchar* transform);
+class KeyAgreement;
 
 constexpr int kBitStringMaxBytes = 37;
 constexpr int kZtEncodeMaxBytes = 84;
 constexpr int kZtDecodeMaxBytes = 100;
-constexpr int kDhSecretBytes = 256;
 
 // Plain conversions (ConvertPlain.cpp). `len` is 0..kMaxFieldUnits.
 void EncodeNumber(const TemplateField& f, int len, uint8_t* out);
@@ -47,8 +31,10 @@ void EncodeZt(const TemplateField& f, int len, uint8_t* out);
 void DecodeZt(TemplateField& f, int len, const uint8_t* in);
 // Puts a public value of keyLength bytes into a field of len bytes.
 void PlaceDhPublicKey(const uint8_t* key, int keyLength, int len, uint8_t* out);
-void EncodeDhPublicKey(int len, uint8_t* out);
-void EncodeDhSecret(int len, uint8_t* out, uint8_t (&dhSecret)[kDhSecretBytes]);
-void DecodeDhPeerKey(int len, const uint8_t* in, uint8_t (&dhSecret)[kDhSecretBytes]);
+// Without a key agreement (`keys` null) the key fields go out as zeros and a
+// camera's key is not read.
+void EncodeDhPublicKey(int len, uint8_t* out, KeyAgreement* keys);
+void EncodeDhSecret(int len, uint8_t* out, KeyAgreement* keys);
+void DecodeDhPeerKey(int len, const uint8_t* in, KeyAgreement* keys);
 
 } // namespace orv

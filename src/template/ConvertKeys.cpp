@@ -5,7 +5,6 @@
 #include "platform/core/CameraText.h"
 #include "template/Conversions.h"
 #include "template/KeyAgreement.h"
-#include "template/KeyAgreementDetail.h"
 #include "template/Scramblers.h"
 
 namespace orv {
@@ -51,37 +50,43 @@ void PlaceDhPublicKey(const uint8_t* key, int keyLength, int len, uint8_t* out)
         out[offset + k] = key[k];
 }
 
-void EncodeDhPublicKey(int len, uint8_t* out)
+void EncodeDhPublicKey(int len, uint8_t* out, KeyAgreement* keys)
 {
+    if (!keys)
+        return;
     uint8_t key[512] = {};
     int keyLength = 0;
-    GenerateDHPublicKey(key, keyLength);
+    keys->GenerateDHPublicKey(key, keyLength);
     if (keyLength > kDhPrimeBytes)
         keyLength = kDhPrimeBytes;
     PlaceDhPublicKey(key, keyLength, len, out);
 }
 
-void EncodeDhSecret(int len, uint8_t* out, uint8_t (&dhSecret)[kDhSecretBytes])
+void EncodeDhSecret(int len, uint8_t* out, KeyAgreement* keys)
 {
+    if (!keys)
+        return;
     // Scrambled again in place: a second such field sends it scrambled twice.
     const int n = len < kDhSecretBytes ? len : kDhSecretBytes;
-    ScrambleKey(dhSecret, n);
-    std::memcpy(out, dhSecret, static_cast<std::size_t>(n));
+    ScrambleKey(keys->Secret(), n);
+    std::memcpy(out, keys->Secret(), static_cast<std::size_t>(n));
 }
 
-void DecodeDhPeerKey(int len, const uint8_t* in, uint8_t (&dhSecret)[kDhSecretBytes])
+void DecodeDhPeerKey(int len, const uint8_t* in, KeyAgreement* keys)
 {
+    if (!keys)
+        return;
     uint8_t peer[kScratchUnits] = {};
     std::memcpy(peer, in, static_cast<std::size_t>(len));
     UnscrambleKey(peer, len);
     uint8_t secret[512] = {};
     int secretLength = 0;
-    GenerateDHSecreteKey(peer, len, secretLength, secret);
+    keys->GenerateDHSecreteKey(peer, len, secretLength, secret);
     // 0 (nothing to compute with) and -1 (failed) leave the old secret.
     if (secretLength <= 0)
         return;
     const int n = secretLength < kDhSecretBytes ? secretLength : kDhSecretBytes;
-    std::memcpy(dhSecret, secret, static_cast<std::size_t>(n));
+    std::memcpy(keys->Secret(), secret, static_cast<std::size_t>(n));
 }
 
 } // namespace orv

@@ -1,14 +1,14 @@
-// The process-wide key pair behind the "TGDHPKey", "TGDHSKey" and "TSDHSKey"
+// A session's key pair behind the "TGDHPKey", "TGDHSKey" and "TSDHSKey"
 // conversions, as a thin wrapper over libcrypto's big numbers. The private
 // exponent is drawn here rather than by the library's DH key generation,
 // which would pick a short exponent for this well-known group.
 #include "template/KeyAgreement.h"
 
-#include <cstdio>
-#include <mutex>
-#include <openssl/bn.h>
+#include <cstring>
+#include <string>
 
-#include "template/KeyAgreementDetail.h"
+#include <openssl/bn.h>
+#include <openssl/crypto.h>
 
 namespace orv {
 namespace {
@@ -34,12 +34,13 @@ constexpr uint8_t kPrime[kDhPrimeBytes] = {
 };
 constexpr uint8_t kGenerator[4] = {0x00, 0x00, 0x00, 0x02};
 
-struct KeyPair {
+// p, g, the private exponent x and the public value y = g^x mod p.
+struct KeyPairNumbers {
     BIGNUM* p = nullptr;
     BIGNUM* g = nullptr;
     BIGNUM* x = nullptr;
     BIGNUM* y = nullptr;
-    ~KeyPair()
+    ~KeyPairNumbers()
     {
         BN_free(p);
         BN_free(g);
@@ -48,65 +49,64 @@ struct KeyPair {
     }
 };
 
-// Used from the user-interface thread only; but every engine's destructor
-// releases it, and engines may live and die on other threads (one per
-// camera when several are set up at once), so every touch holds the lock.
-KeyPair* g_pair = nullptr;
-std::mutex g_pairLock;
-// The exponent fuzzing asks for (UseFixedExponent); empty: random ones.
-uint8_t g_fixedExponent[kDhPrimeBytes];
-int g_fixedExponentLength = 0;
-
-void Discard()
+// Builds p, g and y = g^x mod p around the exponent x (taken over); false on
+// any failure.
+bool MakePair(KeyPairNumbers& pair, BIGNUM* x)
 {
-    delete g_pair;
-    g_pair = nullptr;
-}
-
-// Builds p, g and y = g^x mod p around the exponent x (taken over); nullptr
-// on any failure.
-KeyPair* MakePair(BIGNUM* x)
-{
-    auto* pair = new KeyPair;
-    pair->x = x;
+    pair.x = x;
     BN_CTX* ctx = BN_CTX_new();
-    pair->p = BN_bin2bn(kPrime, sizeof kPrime, nullptr);
-    pair->g = BN_bin2bn(kGenerator, sizeof kGenerator, nullptr);
-    pair->y = BN_new();
-    bool ok = ctx && pair->x && pair->p && pair->g && pair->y;
+    pair.p = BN_bin2bn(kPrime, sizeof kPrime, nullptr);
+    pair.g = BN_bin2bn(kGenerator, sizeof kGenerator, nullptr);
+    pair.y = BN_new();
+    bool ok = ctx && pair.x && pair.p && pair.g && pair.y;
     if (ok) {
-        BN_set_flags(pair->x, BN_FLG_CONSTTIME);
-        ok = BN_mod_exp(pair->y, pair->g, pair->x, pair->p, ctx) == 1;
+        BN_set_flags(pair.x, BN_FLG_CONSTTIME);
+        ok = BN_mod_exp(pair.y, pair.g, pair.x, pair.p, ctx) == 1;
     }
     BN_CTX_free(ctx);
-    if (!ok) {
-        delete pair;
-        return nullptr;
-    }
-    return pair;
-}
-
-void Publish(BIGNUM* x, uint8_t* publicKey, int& length)
-{
-    length = 0;
-    Discard();
-    g_pair = x ? MakePair(x) : nullptr;
-    if (!g_pair || !publicKey || BN_num_bytes(g_pair->y) > kDhPrimeBytes) {
-        Discard();
-        std::printf("GenerateDHPublicKey EXIT\n");
-        return;
-    }
-    length = BN_bn2bin(g_pair->y, publicKey);
-    std::printf("GenerateDHPublicKey Success dhkey_len%d\n", length);
+    return ok;
 }
 
 } // namespace
 
-void GenerateDHPublicKey(uint8_t* publicKey, int& length)
+struct KeyAgreement::KeyPair : KeyPairNumbers {};
+
+KeyAgreement::KeyAgreement() = default;
+
+KeyAgreement::~KeyAgreement()
 {
-    std::lock_guard lock(g_pairLock);
-    if (g_fixedExponentLength > 0) {
-        Publish(BN_bin2bn(g_fixedExponent, g_fixedExponentLength, nullptr), publicKey, length);
+    Release();
+    OPENSSL_cleanse(m_Secret, sizeof m_Secret);
+}
+
+void KeyAgreement::Trace(std::string_view line) const
+{
+    if (m_Trace)
+        m_Trace(line);
+}
+
+void KeyAgreement::Publish(BIGNUM* x, uint8_t* publicKey, int& length)
+{
+    length = 0;
+    Release();
+    if (x) {
+        m_Pair = std::make_unique<KeyPair>();
+        if (!MakePair(*m_Pair, x))
+            Release();
+    }
+    if (!m_Pair || !publicKey || BN_num_bytes(m_Pair->y) > kDhPrimeBytes) {
+        Release();
+        Trace("GenerateDHPublicKey EXIT");
+        return;
+    }
+    length = BN_bn2bin(m_Pair->y, publicKey);
+    Trace("GenerateDHPublicKey Success dhkey_len" + std::to_string(length));
+}
+
+void KeyAgreement::GenerateDHPublicKey(uint8_t* publicKey, int& length)
+{
+    if (m_nFixedExponentLength > 0) {
+        Publish(BN_bin2bn(m_FixedExponent, m_nFixedExponentLength, nullptr), publicKey, length);
         return;
     }
     BIGNUM* x = BN_new();
@@ -118,27 +118,26 @@ void GenerateDHPublicKey(uint8_t* publicKey, int& length)
     Publish(x, publicKey, length);
 }
 
-void GenerateDHPublicKeyFromExponent(const uint8_t* exponent, int exponentLength, uint8_t* publicKey, int& length)
+void KeyAgreement::GenerateDHPublicKeyFromExponent(const uint8_t* exponent, int exponentLength, uint8_t* publicKey,
+    int& length)
 {
-    std::lock_guard lock(g_pairLock);
     BIGNUM* x = exponentLength >= 0 ? BN_bin2bn(exponent, exponentLength, nullptr) : nullptr;
     Publish(x, publicKey, length);
 }
 
-void GenerateDHSecreteKey(const uint8_t* peerKey, int peerLength, int& length, uint8_t* secret)
+void KeyAgreement::GenerateDHSecreteKey(const uint8_t* peerKey, int peerLength, int& length, uint8_t* secret)
 {
-    std::lock_guard lock(g_pairLock);
     length = 0;
-    if (secret && g_pair) {
+    if (secret && m_Pair) {
         BN_CTX* ctx = BN_CTX_new();
         static const uint8_t kNone = 0;
         BIGNUM* peer = peerKey && peerLength > 0 ? BN_bin2bn(peerKey, peerLength, nullptr) : BN_bin2bn(&kNone, 0, nullptr);
         BIGNUM* s = BN_new();
         // The camera's value is used as it comes: 0 gives an empty secret.
-        if (ctx && peer && s && BN_mod_exp(s, peer, g_pair->x, g_pair->p, ctx) == 1
+        if (ctx && peer && s && BN_mod_exp(s, peer, m_Pair->x, m_Pair->p, ctx) == 1
             && BN_num_bytes(s) <= kDhPrimeBytes) {
             length = BN_bn2bin(s, secret);
-            std::printf("GenerateDHSecreteKey Success\n");
+            Trace("GenerateDHSecreteKey Success");
         } else {
             length = -1;
         }
@@ -146,31 +145,32 @@ void GenerateDHSecreteKey(const uint8_t* peerKey, int peerLength, int& length, u
         BN_free(peer);
         BN_CTX_free(ctx);
     }
-    Discard();
-    std::printf("GenerateDHSecreteKey EXIT\n");
+    Release();
+    Trace("GenerateDHSecreteKey EXIT");
 }
 
-void UseFixedExponent(const uint8_t* exponent, int exponentLength)
+void KeyAgreement::UseFixedExponent(const uint8_t* exponent, int exponentLength)
 {
-    std::lock_guard lock(g_pairLock);
-    g_fixedExponentLength = 0;
+    m_nFixedExponentLength = 0;
     if (!exponent || exponentLength <= 0 || exponentLength > kDhPrimeBytes)
         return;
-    for (int i = 0; i < exponentLength; ++i)
-        g_fixedExponent[i] = exponent[i];
-    g_fixedExponentLength = exponentLength;
+    std::memcpy(m_FixedExponent, exponent, static_cast<std::size_t>(exponentLength));
+    m_nFixedExponentLength = exponentLength;
 }
 
-void ReleaseKeyAgreement()
+void KeyAgreement::Release()
 {
-    std::lock_guard lock(g_pairLock);
-    Discard();
+    m_Pair.reset();
 }
 
-int HeldExponentBits()
+int KeyAgreement::HeldExponentBits() const
 {
-    std::lock_guard lock(g_pairLock);
-    return g_pair ? BN_num_bits(g_pair->x) : 0;
+    return m_Pair ? BN_num_bits(m_Pair->x) : 0;
+}
+
+void KeyAgreement::ForgetSecret()
+{
+    std::memset(m_Secret, 0, sizeof m_Secret);
 }
 
 } // namespace orv

@@ -2,7 +2,7 @@
 // One entry of the template field table (see TemplateFile.h for the grammar).
 #include <cstdint>
 
-#include "platform/core/WideText.h"
+#include "template/Conversion.h"
 
 namespace orv {
 
@@ -24,6 +24,8 @@ struct TemplateField {
     wchar Extra3[32];
     wchar DefaultValue[128];
     wchar Transform[32];
+    // Transform's conversion, resolved when the entry entered the table.
+    Conversion Convert;
 };
 
 } // namespace orv

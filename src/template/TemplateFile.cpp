@@ -6,9 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "engine/CamEngine.h"
 #include "platform/core/AnsiText.h"
 #include "platform/core/DataFolder.h"
+#include "template/TemplateTable.h"
 
 namespace orv {
 
@@ -57,21 +57,17 @@ int ReadTemplateFile(std::string_view folder, std::string_view fileName, char (&
     return 0;
 }
 
-void HandTemplateToEngine(CCamEngine& engine, const char (&text)[kTemplateTextBytes])
+void HandTemplateToTable(TemplateTable& table, const char (&text)[kTemplateTextBytes])
 {
-    const std::u16string wide = AnsiToWide(text, kTemplateKeptBytes);
-    engine.ResetFieldTable();
-    WCopy(engine.m_WorkText, wide);
-    engine.ClearFields();
-    engine.ParseTemplate(u"\r\n");
+    table.Load(AnsiToWide(text, kTemplateKeptBytes));
 }
 
-int LoadTemplateInto(CCamEngine& engine, std::string_view folder, std::string_view fileName,
+int LoadTemplateInto(TemplateTable& table, std::string_view folder, std::string_view fileName,
     char (&text)[kTemplateTextBytes])
 {
     if (ReadTemplateFile(folder, fileName, text) != 0)
         return 1;
-    HandTemplateToEngine(engine, text);
+    HandTemplateToTable(table, text);
     return 0;
 }
 

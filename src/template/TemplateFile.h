@@ -1,12 +1,16 @@
 #pragma once
-// Template files: where they live and how one is read and handed to the
-// engine. Template text is narrow (ANSI code page), lines ended by CR LF.
+// Template files: where they live and how one is read and handed to a field
+// table. Template text is narrow (ANSI code page), lines ended by CR LF.
+//
+// The grammar, one field per line:
+//   name;length;extra1;extra2=extra3;textlength;default;transform
+// with comment lines starting "/" or "[" and empty lines skipped.
 #include <string>
 #include <string_view>
 
 namespace orv {
 
-class CCamEngine;
+class TemplateTable;
 
 constexpr std::size_t kTemplateTextBytes = 10000; // the pages' text area
 constexpr std::size_t kTemplateKeptBytes = 9999;  // bytes of a file that count
@@ -23,14 +27,13 @@ std::string TemplateFolder();
 // opened (text then stays all zeros).
 int ReadTemplateFile(std::string_view folder, std::string_view fileName, char (&text)[kTemplateTextBytes]);
 
-// Hands template text to the engine as every template operation starts:
-// ResetFieldTable, the text converted to wide into m_WorkText, ClearFields,
-// ParseTemplate("\r\n").
-void HandTemplateToEngine(CCamEngine& engine, const char (&text)[kTemplateTextBytes]);
+// Hands template text to a table as every template operation starts: the
+// text converted to wide, then TemplateTable::Load.
+void HandTemplateToTable(TemplateTable& table, const char (&text)[kTemplateTextBytes]);
 
 // Both steps. Returns 0, or 1 when the file cannot be opened; then the field
 // table is left as it was and nothing should be sent.
-int LoadTemplateInto(CCamEngine& engine, std::string_view folder, std::string_view fileName,
+int LoadTemplateInto(TemplateTable& table, std::string_view folder, std::string_view fileName,
     char (&text)[kTemplateTextBytes]);
 
 } // namespace orv

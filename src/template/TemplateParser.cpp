@@ -3,8 +3,8 @@
 // with comment lines starting "/" or "[" and empty lines skipped.
 #include <string_view>
 
-#include "engine/CamEngine.h"
 #include "template/FieldTableLimits.h"
+#include "template/TemplateTable.h"
 
 namespace orv {
 namespace {
@@ -96,10 +96,13 @@ bool ParseFieldLine(View line, bool lastLine, TemplateField& f)
 
 } // namespace
 
-int CCamEngine::ParseTemplate(const wchar* lineEnd)
+void TemplateTable::ParseTemplate(View whole, View sep)
 {
-    const View text(m_WorkText, WLen(m_WorkText, kWorkUnits));
-    const View sep = lineEnd ? View(lineEnd, WLen(lineEnd)) : View();
+    // The text counts up to its first zero unit, and no further than the
+    // work area the table has always parsed from.
+    View text = whole.substr(0, whole.find(u'\0'));
+    if (text.size() > static_cast<std::size_t>(kWorkUnits - 1))
+        text = text.substr(0, kWorkUnits - 1);
     std::size_t pos = 0;
     for (;;) {
         const std::size_t end = sep.empty() ? View::npos : text.find(sep, pos);
@@ -114,7 +117,7 @@ int CCamEngine::ParseTemplate(const wchar* lineEnd)
             if (!ParseFieldLine(line, lastLine, f)) {
                 // Entries already inserted stay, but the table reads as empty.
                 m_nFieldCount = 0;
-                return 0;
+                return;
             }
             InsertField(f);
         }
@@ -126,7 +129,6 @@ int CCamEngine::ParseTemplate(const wchar* lineEnd)
     while (count < kMaxFields && m_Fields[count].Kind != kFree)
         ++count;
     m_nFieldCount = count;
-    return 0;
 }
 
 } // namespace orv

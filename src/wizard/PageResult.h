@@ -1,22 +1,39 @@
 #pragma once
-// What a page's step comes to: accepted, or the number of the message the
-// page shows (a message code is added to 500).
+// What a page's step comes to: accepted, poll again, or a failure the page
+// shows. The numbers are those the pages have always used to pick their
+// message (a message code is added to 500 for Failed); a transport failure
+// that a step passes on keeps its transport status number.
 #include <cstdint>
 
 namespace orv {
 
+enum class [[nodiscard]] PageResult : int {
+    PollAgain = -2,
+    Accepted = -1,
+    NoMatch = 0,          // another camera answered, or there was nothing to ask
+    TemplateMissing = 1,  // message 62
+    NoReply = 3,
+    SocketFailed = 12,
+    BroadcastFailed = 13,
+    SendFailed = 14,
+    ReceiveFailed = 15,
+    Refused = 18,         // Status 2 (message 4)
+    RefusedOther = 29,    // Status 3 (message 22)
+    Failed = 30,          // message 500 + code
+};
+
+// The number a message or an exit code shows for the result.
+constexpr int ResultNumber(PageResult r)
+{
+    return static_cast<int>(r);
+}
+
 // A page result and the number added to 500 for its message.
 struct PageOutcome {
-    int Result = -1;
+    PageResult Result = PageResult::Accepted;
     int MsgCode = 0;
 };
 
-constexpr int kPageAccepted = -1;
-constexpr int kPagePollAgain = -2;
-constexpr int kPageTemplateMissing = 1;
-constexpr int kPageRefused = 18;      // Status 2 (message 4)
-constexpr int kPageRefusedOther = 29; // Status 3 (message 22)
-constexpr int kPageFailed = 30;       // message 500 + code
 constexpr int kCodeNoReply = 1500;
 constexpr int kCodeNoPushButton = 1501;
 

@@ -75,10 +75,10 @@ std::u16string SummaryKeyText(const WizardSettings& s)
     }
 }
 
-int32_t SummaryResultMessage(SummaryPage page, int32_t result, int32_t msgCode)
+int32_t SummaryResultMessage(SummaryPage page, PageResult result, int32_t msgCode)
 {
     bool wireless = page != SummaryPage::NetWork;
-    switch (result) {
+    switch (ResultNumber(result)) {
     case 1: return 62;
     case 18: return 4;
     case 29: return 22;
@@ -92,8 +92,9 @@ int32_t SummaryResultMessage(SummaryPage page, int32_t result, int32_t msgCode)
     }
 }
 
-std::u16string SummaryGenericText(uint32_t result)
+std::u16string SummaryGenericText(PageResult pageResult)
 {
+    const auto result = static_cast<uint32_t>(ResultNumber(pageResult));
     char text[128];
     std::snprintf(text, sizeof text,
                   "Some error occured, error number is %u\r\nPlease try it again or contact your vendor.",

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "wizard/PageResult.h"
 #include "wizard/WizardSettings.h"
 
 namespace orv {
@@ -35,9 +36,9 @@ std::u16string SummaryEncryptText(int32_t encryptionType);
 // KEY of the newer summary: the default WEP key or the pass phrase.
 std::u16string SummaryKeyText(const WizardSettings& s);
 
-// Message for a failed apply result (not -1): a message number, or 0 for the
-// generic text (SummaryGenericText).
-int32_t SummaryResultMessage(SummaryPage page, int32_t result, int32_t msgCode);
-std::u16string SummaryGenericText(uint32_t result);
+// Message for a failed apply result (not Accepted): a message number, or 0
+// for the generic text (SummaryGenericText), which shows the result's number.
+int32_t SummaryResultMessage(SummaryPage page, PageResult result, int32_t msgCode);
+std::u16string SummaryGenericText(PageResult result);
 
 } // namespace orv

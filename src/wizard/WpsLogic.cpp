@@ -75,24 +75,24 @@ WpsTickOutcome WpsPairing::Tick(const Operation& run)
 
     switch (m_nStep) {
     case kWpsStepPollInfo: {
-        int32_t r = run(kWpsStepPollInfo);
-        if (r == -1)
+        const PageResult r = run(kWpsStepPollInfo);
+        if (r == PageResult::Accepted)
             m_nStep = kWpsStepSend;
-        else if (r != -2)
+        else if (r != PageResult::PollAgain)
             return End(WpsTickOutcome::Failed);
         break;
     }
     case kWpsStepSend:
-        if (run(kWpsStepSend) != -1)
+        if (run(kWpsStepSend) != PageResult::Accepted)
             return End(WpsTickOutcome::Failed);
         m_nStep = kWpsStepPollStatus;
         m_dwStart = m_clock(); // the last step gets a window of its own
         break;
     case kWpsStepPollStatus: {
-        int32_t r = run(kWpsStepPollStatus);
-        if (r == -1)
+        const PageResult r = run(kWpsStepPollStatus);
+        if (r == PageResult::Accepted)
             return End(WpsTickOutcome::Succeeded);
-        if (r != -2)
+        if (r != PageResult::PollAgain)
             return End(WpsTickOutcome::Failed);
         break;
     }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "wizard/PageResult.h"
+
 namespace orv {
 
 // Check digit of a seven-digit WPS PIN (Wi-Fi Simple Configuration checksum).
@@ -38,9 +40,9 @@ enum class WpsTickOutcome {
 class WpsPairing {
 public:
     using Clock = std::function<uint32_t()>; // milliseconds, wraps like a tick count
-    // Runs the operation of `step` and returns its page result (-1 done,
-    // -2 poll again, anything else failed).
-    using Operation = std::function<int32_t(int32_t step)>;
+    // Runs the operation of `step` and returns its page result (Accepted
+    // done, PollAgain, anything else failed).
+    using Operation = std::function<PageResult(int32_t step)>;
 
     explicit WpsPairing(Clock clock);
 

@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/CamEngine.h"
+#include "engine/FoundCamera.h"
 #include "platform/core/AnsiText.h"
 #include "platform/core/CameraText.h"
 #include "template/Base64.h"
 #include "template/Scramblers.h"
+#include "template/TemplateTable.h"
 
 using namespace orv;
 using Bytes = std::vector<uint8_t>;
@@ -40,30 +41,22 @@ private:
 
 Bytes Encode(const std::string& line, const std::u16string& value)
 {
-    auto e = std::make_unique<CCamEngine>();
-    e->ResetFieldTable();
-    WCopy(e->m_WorkText, U16(line));
-    e->ClearFields();
-    e->ParseTemplate(u"\r\n");
-    e->SetVar(e->m_Fields[0].Name, value.c_str());
-    e->EncodeRequest();
-    return Bytes(e->m_WireBytes + 6, e->m_WireBytes + 6 + e->m_nPayloadLength);
+    auto e = std::make_unique<TemplateTable>();
+    e->Load(U16(line));
+    e->SetVar(e->Field(0).Name, value.c_str());
+    const std::span<const uint8_t> payload = e->EncodeRequest();
+    return Bytes(payload.begin(), payload.end());
 }
 
 std::u16string DecodeZt(const Bytes& payload)
 {
-    auto e = std::make_unique<CCamEngine>();
-    e->ResetFieldTable();
-    WCopy(e->m_WorkText, u"v;4;a;b=c;0;0;TS2ZTDecode");
-    e->ClearFields();
-    e->ParseTemplate(u"\r\n");
-    for (int k = 0; k < 10000; ++k)
-        e->m_WorkText[k] = 0;
-    for (std::size_t k = 0; k < payload.size(); ++k)
-        e->m_WorkText[6 + k] = payload[k];
-    e->m_WorkText[4] = static_cast<wchar>(payload.size());
-    e->DecodeReply(168);
-    return e->m_Fields[0].Value;
+    auto e = std::make_unique<TemplateTable>();
+    e->Load(u"v;4;a;b=c;0;0;TS2ZTDecode");
+    Bytes block(6, 0);
+    block[4] = static_cast<uint8_t>(payload.size());
+    block.insert(block.end(), payload.begin(), payload.end());
+    e->DecodeReply(168, block);
+    return e->Field(0).Value;
 }
 
 Bytes Scrambled(Bytes b, std::size_t size)
@@ -101,16 +94,14 @@ TEST(CameraText, EveryCameraFieldIsLocaleIndependent)
         EXPECT_EQ(DecodeZt(sent), std::u16string(want.begin(), want.end()));
 
         // Names read back from a search reply.
-        CCamEngine engine;
         CamRecord rec{};
         const std::string name = "K\xE4mera \xFF";
         std::copy(name.begin(), name.end(), reinterpret_cast<char*>(rec.Bytes() + CamRecord::kNameOffset));
         const std::string model = "\xC3\xA4"; // two bytes stay two characters
         std::copy(model.begin(), model.end(), reinterpret_cast<char*>(rec.Bytes() + CamRecord::kModelOffset));
-        engine.m_Found.push_back(rec);
-        engine.SelectRecord(0);
-        EXPECT_EQ(engine.GetSelName(), u"K\u00e4mera \u00ff");
-        EXPECT_EQ(engine.GetSelModel(), u"\u00c3\u00a4");
+        const FoundCamera camera(rec);
+        EXPECT_EQ(camera.Name(), u"K\u00e4mera \u00ff");
+        EXPECT_EQ(camera.Model(), u"\u00c3\u00a4");
     }
 }
 

@@ -65,43 +65,47 @@ TEST(DiscoveryPacket, MacKeysAreDistinctPerAddress)
 TEST(AddressTable, GroupsPerAdapterAndStopsAtEightEntries)
 {
     CCamEngine e;
-    e.m_AdapterSource = [] {
+    e.SetAdapterSource([] {
         return std::vector<AdapterAddresses>{{"eth0", {"10.0.0.1", "10.0.0.2", "10.0.0.3"}}, {"wlan0", {}},
             {"eth1", {"10.1.0.1", "10.1.0.2", "10.1.0.3", "10.1.0.4"}}, {"eth2", {"10.2.0.1", "10.2.0.2"}}};
-    };
+    });
     e.RefreshAddresses();
-    ASSERT_EQ(e.m_nAddrCount, kMaxAddresses);
+    ASSERT_EQ(e.AddressCount(), kMaxAddresses);
     const int32_t adapters[kMaxAddresses] = {0, 0, 0, 2, 2, 2, 2, 3};
     for (int i = 0; i < kMaxAddresses; ++i)
-        EXPECT_EQ(e.m_AddrAdapter[i], adapters[i]) << i;
-    EXPECT_EQ(Utf8(e.m_AddrText[3]), "10.1.0.1");
-    EXPECT_EQ(Utf8(e.m_AddrText[7]), "10.2.0.1");
+        EXPECT_EQ(e.AddressAdapter(i), adapters[i]) << i;
+    EXPECT_EQ(Utf8(e.AddressText(3)), "10.1.0.1");
+    EXPECT_EQ(Utf8(e.AddressText(7)), "10.2.0.1");
+    // A conversation sends from the entry its adapter choice names.
+    EXPECT_EQ(e.LocalAddress(3), "10.1.0.1");
+    EXPECT_EQ(e.LocalAddress(-1), "");
+    EXPECT_FALSE(e.LocalAddress(kMaxAddresses));
 
     // The next refresh starts from an empty table.
-    e.m_AdapterSource = [] { return std::vector<AdapterAddresses>{{"eth0", {"10.9.9.9"}}}; };
+    e.SetAdapterSource([] { return std::vector<AdapterAddresses>{{"eth0", {"10.9.9.9"}}}; });
     e.RefreshAddresses();
-    EXPECT_EQ(e.m_nAddrCount, 1);
-    EXPECT_EQ(e.m_AddrText[1][0], 0);
+    EXPECT_EQ(e.AddressCount(), 1);
+    EXPECT_EQ(e.AddressText(1), u"");
+    EXPECT_EQ(e.LocalAddress(1), "");
 }
 
 TEST(Search, WithoutUsableAdapterEndsAtOnceWithEveryBitSet)
 {
     CCamEngine e;
-    e.m_AdapterSource = [] {
+    e.SetAdapterSource([] {
         return std::vector<AdapterAddresses>{{"eth0", {"0.0.0.0", "198.18.255.1"}}, {"eth1", {"0.0.0.0"}}};
-    };
-    e.m_Found.push_back(CamRecord{});
-    const uint16_t seq = e.m_nSeq;
+    });
+    const CamRecord old{};
+    e.AddRecords({&old, 1});
+    const uint16_t seq = e.Sequence();
     EXPECT_EQ(e.StartSearch(), 0);
-    EXPECT_EQ(e.m_bSearching, 1);
     while (!e.IsSearchDone())
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     e.WaitForSearch();
-    EXPECT_EQ(e.m_nDone, 15u);
+    EXPECT_FALSE(e.PollSearching());
     EXPECT_EQ(e.CountRecords(), 0);
-    EXPECT_EQ(e.m_nSearchedAdapters, 0);
-    EXPECT_EQ(e.m_nKind, 2);
-    EXPECT_EQ(e.m_nSeq, static_cast<uint16_t>(seq + 1));
+    EXPECT_EQ(e.SearchedAdapters(), 0);
+    EXPECT_EQ(e.Sequence(), static_cast<uint16_t>(seq + 1));
 }
 
 TEST(Search, EngineDestroyedWhileSearchingCollectsItsWorker)
@@ -109,10 +113,10 @@ TEST(Search, EngineDestroyedWhileSearchingCollectsItsWorker)
     // Outlives nothing: the destructor must join, not leave the worker
     // writing into freed memory (a sanitizer build would flag it).
     auto e = std::make_unique<CCamEngine>();
-    e->m_AdapterSource = [] {
+    e->SetAdapterSource([] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         return std::vector<AdapterAddresses>{{"eth0", {"0.0.0.0"}}};
-    };
+    });
     e->StartSearch();
     e.reset();
     SUCCEED();

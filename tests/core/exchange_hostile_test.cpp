@@ -8,8 +8,9 @@
 #include <thread>
 
 #include "operations_fixture.h"
-#include "template/Operations.h"
-#include "template/ReplyMeaning.h"
+#include "session/CameraLink.h"
+#include "session/Operations.h"
+#include "session/ReplyMeaning.h"
 
 using namespace orv;
 using opstest::FakeCamera;
@@ -18,7 +19,6 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-const char16_t* kMac = u"02:00:00:00:00:01";
 
 double SecondsSince(Clock::time_point start)
 {
@@ -66,10 +66,13 @@ private:
 
 struct HostileTraffic : ::testing::Test {
     CCamEngine engine;
+    CameraLink link{engine};
+    // The transaction's result as its status number (-1 answered).
     int Run(uint16_t opcode, FakeCamera& cam, int waitSeconds = 1)
     {
         opstest::AimAtLoopback(engine, cam.Port, waitSeconds);
-        return engine.RunTemplateOperation(opcode, kMac, u"admin", u"192.168.0.20", u"pw");
+        link.SetTarget({2, 0, 0, 0, 0, 1});
+        return StatusNumber(link.RunTemplateOperation(opcode, u"admin", u"pw"));
     }
 };
 
@@ -86,7 +89,7 @@ TEST_F(HostileTraffic, StrayOfAnySizeJustBeforeTheReplyIsIgnored)
             ASSERT_EQ(Run(kOpVerification, cam), -1);
             EXPECT_EQ(cam.Requests().size(), 1u);
             uint8_t block[kStatusBlockSize];
-            engine.GetStatusBlock(block);
+            std::memcpy(block, link.StatusBlock().data(), sizeof block);
             StatusBlockView v{block};
             EXPECT_EQ(v.Status(), 0);
             EXPECT_EQ(v.PayloadLength(), 4);
@@ -110,7 +113,7 @@ TEST_F(HostileTraffic, ShortMatchingReplyIsNotFilledFromAnEarlierStray)
     });
     ASSERT_EQ(Run(kOpVerification, cam), -1);
     uint8_t block[kStatusBlockSize];
-    engine.GetStatusBlock(block);
+    std::memcpy(block, link.StatusBlock().data(), sizeof block);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(block[i], 0) << i;
 }
@@ -122,7 +125,7 @@ TEST_F(HostileTraffic, FloodOfEmptyDatagramsEndsAfterItsTriesAsNoReply)
     const auto start = Clock::now();
     EXPECT_EQ(Run(kOpVerification, cam), 3);
     const double took = SecondsSince(start);
-    EXPECT_EQ(engine.m_nStatus, 3);
+    EXPECT_EQ(link.Status(), 3);
     EXPECT_EQ(cam.Requests().size(), 3u);
     EXPECT_GT(flood.Sent(), 100); // the flood really ran during the tries
     // Three one-second tries; a wait restarted by every datagram would run
@@ -151,16 +154,16 @@ TEST_F(HostileTraffic, CancelEndsTheWaitAsNoReplyAndSendsNothingMore)
         while (cam.Requests().empty())
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        engine.RequestCancel();
+        link.RequestCancel();
     });
     const auto start = Clock::now();
     const int r = Run(kOpVerification, cam, 10);
     const double took = SecondsSince(start);
     canceller.join();
     EXPECT_EQ(r, 3);
-    EXPECT_EQ(engine.m_nStatus, 3);
+    EXPECT_EQ(link.Status(), 3);
     EXPECT_LT(took, 5.0); // not the ten seconds of the try, let alone three tries
-    EXPECT_TRUE(engine.CancelRequested());
+    EXPECT_TRUE(link.CancelRequested());
 
     // The flag stays until cleared: the next exchange of the same step sends
     // nothing and ends the same way.
@@ -168,8 +171,8 @@ TEST_F(HostileTraffic, CancelEndsTheWaitAsNoReplyAndSendsNothingMore)
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     EXPECT_EQ(cam.Requests().size(), 1u);
 
-    engine.ClearCancel();
-    EXPECT_FALSE(engine.CancelRequested());
+    link.ClearCancel();
+    EXPECT_FALSE(link.CancelRequested());
     FakeCamera answering([](const std::vector<uint8_t>& req, int) {
         return std::vector<std::vector<uint8_t>>{ReplyTo(req, 0)};
     });
@@ -182,11 +185,11 @@ TEST_F(HostileTraffic, CancelAfterTheAnswerChangesNothing)
         return std::vector<std::vector<uint8_t>>{ReplyTo(req, 0, {1, 0, 0, 0})};
     });
     EXPECT_EQ(Run(kOpVerification, cam), -1);
-    engine.RequestCancel();
+    link.RequestCancel();
     uint8_t block[kStatusBlockSize];
-    engine.GetStatusBlock(block);
+    std::memcpy(block, link.StatusBlock().data(), sizeof block);
     EXPECT_EQ(StatusBlockView{block}.PayloadInt(0), 1);
-    EXPECT_EQ(engine.m_nStatus, 0);
+    EXPECT_EQ(link.Status(), 0);
 }
 
 } // namespace

@@ -8,12 +8,19 @@
 #include <vector>
 
 #include "template/KeyAgreement.h"
-#include "template/KeyAgreementDetail.h"
 
 using namespace orv;
 using Bytes = std::vector<uint8_t>;
 
 namespace {
+
+// The key agreement the helpers below use, tracing to standard output as
+// the program's own does by default.
+KeyAgreement& Keys()
+{
+    static KeyAgreement keys;
+    return keys;
+}
 
 struct Bn {
     BIGNUM* v = BN_new();
@@ -44,7 +51,7 @@ Bytes PublicFrom(const Bytes& exponent, std::string* trace = nullptr)
     uint8_t out[512] = {};
     int length = -5;
     testing::internal::CaptureStdout();
-    GenerateDHPublicKeyFromExponent(exponent.data(), static_cast<int>(exponent.size()), out, length);
+    Keys().GenerateDHPublicKeyFromExponent(exponent.data(), static_cast<int>(exponent.size()), out, length);
     const std::string t = testing::internal::GetCapturedStdout();
     if (trace)
         *trace = t;
@@ -56,7 +63,7 @@ Bytes Public(std::string* trace = nullptr)
     uint8_t out[512] = {};
     int length = -5;
     testing::internal::CaptureStdout();
-    GenerateDHPublicKey(out, length);
+    Keys().GenerateDHPublicKey(out, length);
     const std::string t = testing::internal::GetCapturedStdout();
     if (trace)
         *trace = t;
@@ -69,7 +76,7 @@ std::pair<int, Bytes> Secret(const Bytes& peer, std::string* trace = nullptr, bo
     uint8_t out[512] = {};
     int length = -5;
     testing::internal::CaptureStdout();
-    GenerateDHSecreteKey(peer.data(), static_cast<int>(peer.size()), length, withBuffer ? out : nullptr);
+    Keys().GenerateDHSecreteKey(peer.data(), static_cast<int>(peer.size()), length, withBuffer ? out : nullptr);
     const std::string t = testing::internal::GetCapturedStdout();
     if (trace)
         *trace = t;
@@ -99,7 +106,7 @@ TEST(KeyAgreement, GroupKnownAnswers)
     ASSERT_LT(want.size(), 192u);
     EXPECT_EQ(wrapped, want);
     EXPECT_EQ(trace, "GenerateDHPublicKey Success dhkey_len" + std::to_string(want.size()) + "\n");
-    ReleaseKeyAgreement();
+    Keys().Release();
 }
 
 TEST(KeyAgreement, RandomExponentIs1535Bits)
@@ -107,14 +114,14 @@ TEST(KeyAgreement, RandomExponentIs1535Bits)
     for (int i = 0; i < 8; ++i) {
         std::string trace;
         const Bytes y = Public(&trace);
-        EXPECT_EQ(HeldExponentBits(), 1535);
+        EXPECT_EQ(Keys().HeldExponentBits(), 1535);
         EXPECT_FALSE(y.empty());
         EXPECT_LE(y.size(), 192u);
         EXPECT_NE(y[0], 0); // minimal encoding
         EXPECT_EQ(trace, "GenerateDHPublicKey Success dhkey_len" + std::to_string(y.size()) + "\n");
     }
-    ReleaseKeyAgreement();
-    EXPECT_EQ(HeldExponentBits(), 0);
+    Keys().Release();
+    EXPECT_EQ(Keys().HeldExponentBits(), 0);
 }
 
 TEST(KeyAgreement, BothSidesAgree)
@@ -174,12 +181,36 @@ TEST(KeyAgreement, PeerValuesAreNotValidated)
 
 TEST(KeyAgreement, NoBufferOrNoPairComputesNothing)
 {
-    ReleaseKeyAgreement();
+    Keys().Release();
     std::string trace;
     EXPECT_EQ(Secret({2}, &trace).first, 0);
     EXPECT_EQ(trace, "GenerateDHSecreteKey EXIT\n");
     PublicFrom({1});
     EXPECT_EQ(Secret({2}, &trace, false).first, 0);
     EXPECT_EQ(trace, "GenerateDHSecreteKey EXIT\n");
-    EXPECT_EQ(HeldExponentBits(), 0); // the pair is discarded anyway
+    EXPECT_EQ(Keys().HeldExponentBits(), 0); // the pair is discarded anyway
+}
+
+TEST(KeyAgreement, EachSessionHoldsItsOwnPairAndTracesWhereItIsTold)
+{
+    KeyAgreement a, b;
+    std::string traceA, traceB;
+    a.SetTraceSink([&](std::string_view line) { traceA += std::string(line) + "\n"; });
+    b.SetTraceSink([&](std::string_view line) { traceB += std::string(line) + "\n"; });
+    uint8_t out[512];
+    int length = 0;
+    a.GenerateDHPublicKeyFromExponent(Bytes{2}.data(), 1, out, length);
+    EXPECT_EQ(Bytes(out, out + length), Bytes{4});
+    EXPECT_EQ(traceA, "GenerateDHPublicKey Success dhkey_len1\n");
+    // b has no pair of its own: a's does not serve it.
+    b.GenerateDHSecreteKey(Bytes{3}.data(), 1, length, out);
+    EXPECT_EQ(length, 0);
+    EXPECT_EQ(traceB, "GenerateDHSecreteKey EXIT\n");
+    a.GenerateDHSecreteKey(Bytes{3}.data(), 1, length, out);
+    EXPECT_EQ(Bytes(out, out + length), Bytes{9});
+    EXPECT_EQ(a.HeldExponentBits(), 0);
+    // A new pairing forgets the agreed secret.
+    a.Secret()[0] = 7;
+    a.ForgetSecret();
+    EXPECT_EQ(a.Secret()[0], 0);
 }

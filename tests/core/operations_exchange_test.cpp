@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "operations_fixture.h"
-#include "template/Operations.h"
-#include "template/ReplyMeaning.h"
+#include "session/CameraLink.h"
+#include "session/Operations.h"
+#include "session/ReplyMeaning.h"
 
 using namespace orv;
 using opstest::FakeCamera;
@@ -13,14 +14,17 @@ using opstest::SeqOf;
 
 namespace {
 
-const char16_t* kMac = u"02:00:00:00:00:01";
+const MacBytes kMac = {2, 0, 0, 0, 0, 1};
 
 struct Exchange : ::testing::Test {
     CCamEngine engine;
+    CameraLink link{engine};
+    // The transaction's result as its status number (-1 answered).
     int Run(uint16_t opcode, FakeCamera& cam)
     {
         opstest::AimAtLoopback(engine, cam.Port, 1);
-        return engine.RunTemplateOperation(opcode, kMac, u"admin", u"192.168.0.20", u"pw");
+        link.SetTarget(kMac);
+        return StatusNumber(link.RunTemplateOperation(opcode, u"admin", u"pw"));
     }
 };
 
@@ -30,22 +34,24 @@ TEST_F(Exchange, MatchingReplyIsPlacedAsStatusBlock)
         return std::vector<std::vector<uint8_t>>{ReplyTo(req, 0, {1, 0, 0, 0})};
     });
     EXPECT_EQ(Run(kOpVerification, cam), -1);
-    EXPECT_EQ(engine.m_nStatus, 0);
-    uint8_t block[kStatusBlockSize];
-    engine.GetStatusBlock(block);
-    StatusBlockView v{block};
+    EXPECT_EQ(link.Status(), 0);
+    StatusBlockView v{link.StatusBlock().data()};
     EXPECT_EQ(v.Status(), 0);
     EXPECT_EQ(v.PayloadLength(), 4);
     EXPECT_EQ(v.PayloadInt(0), 1);
-    EXPECT_EQ(engine.m_WorkText[6], 1);
-    EXPECT_EQ(cam.Requests().size(), 1u);
+    EXPECT_EQ(link.StatusBlock()[6], 1);
+    const auto reqs = cam.Requests();
+    ASSERT_EQ(reqs.size(), 1u);
+    // The request names the camera by its six MAC bytes.
+    EXPECT_EQ(std::vector<uint8_t>(reqs[0].begin() + 6, reqs[0].begin() + 12),
+        std::vector<uint8_t>(kMac.begin(), kMac.end()));
 }
 
 TEST_F(Exchange, NoCameraUsesEveryTryWithTheSameSeq)
 {
     FakeCamera cam([](const std::vector<uint8_t>&, int) { return std::vector<std::vector<uint8_t>>{}; });
     EXPECT_EQ(Run(kOpVerification, cam), 3);
-    EXPECT_EQ(engine.m_nStatus, 3);
+    EXPECT_EQ(link.Status(), 3);
     const auto reqs = cam.Requests();
     ASSERT_EQ(reqs.size(), 3u);
     EXPECT_EQ(reqs[0], reqs[1]);
@@ -79,7 +85,7 @@ TEST_F(Exchange, ConsecutiveOperationsCarryConsecutiveSeqs)
     FakeCamera cam([](const std::vector<uint8_t>& req, int) {
         return std::vector<std::vector<uint8_t>>{ReplyTo(req, 0)};
     });
-    engine.m_nSeq = 0xFFFF; // and the counter wraps
+    engine.SetSequence(0xFFFF); // and the counter wraps
     EXPECT_EQ(Run(kOpVerification, cam), -1);
     EXPECT_EQ(Run(kOpGetCapabilities, cam), -1);
     const auto reqs = cam.Requests();
@@ -94,7 +100,7 @@ TEST_F(Exchange, AnotherCamerasReplyEndsWithZeroAndNoResend)
         return std::vector<std::vector<uint8_t>>{ReplyTo(req, 0, std::vector<uint8_t>(16, 0), {2, 0, 0, 0, 0, 9})};
     });
     EXPECT_EQ(Run(kOpSetBasic, cam), 0); // 38 bytes reach the reply size
-    EXPECT_EQ(engine.m_nStatus, 0);
+    EXPECT_EQ(link.Status(), 0);
     EXPECT_EQ(cam.Requests().size(), 1u);
 }
 
@@ -105,7 +111,7 @@ TEST_F(Exchange, ForeignTrafficIsIgnoredAndEveryTryRunsToItsEnd)
         return std::vector<std::vector<uint8_t>>{std::vector<uint8_t>(60, 0x42)};
     });
     EXPECT_EQ(Run(kOpSetBasic, cam), 3);
-    EXPECT_EQ(engine.m_nStatus, 3);
+    EXPECT_EQ(link.Status(), 3);
     EXPECT_EQ(cam.Requests().size(), 3u);
 }
 
@@ -140,13 +146,13 @@ TEST_F(Exchange, HostileReplies)
         FakeCamera cam([&](const std::vector<uint8_t>& req, int index) {
             return index == 0 ? std::vector<std::vector<uint8_t>>{c.Make(req)} : std::vector<std::vector<uint8_t>>{};
         });
-        std::memset(engine.m_WireBytes, 0x5C, sizeof engine.m_WireBytes);
+        // The cases run on one link one after another: a block never keeps
+        // bytes of the one before it.
         const int r = Run(kOpVerification, cam);
         EXPECT_EQ(r, c.Result);
         if (r != -1)
             continue;
-        uint8_t block[kStatusBlockSize];
-        engine.GetStatusBlock(block);
+        const uint8_t* block = link.StatusBlock().data();
         StatusBlockView v{block};
         EXPECT_EQ(v.Status(), c.Status);
         EXPECT_EQ(v.PayloadLength(), c.PayloadLength);
@@ -154,7 +160,7 @@ TEST_F(Exchange, HostileReplies)
         for (int i = 42 - kStatusBlockOffset; i < kStatusBlockSize; ++i)
             ASSERT_EQ(block[i], 0) << i;
         // Interpreting such a block stays inside it.
-        (void)ConfigOutcome(r, v, true);
+        (void)ConfigOutcome(ExchangeResult::Answered, v, true);
         (void)SettingsWaitMilliseconds(v);
     }
 }
@@ -162,16 +168,16 @@ TEST_F(Exchange, HostileReplies)
 TEST_F(Exchange, NoTriesIsNeverSuccess)
 {
     uint8_t req[150] = {}, reply[42] = {};
-    EXPECT_EQ(engine.ExchangeTemplatePacket(req, 150, reply, 42, 0), 0);
+    EXPECT_EQ(link.ExchangeTemplatePacket(req, 150, reply, 42, 0), ExchangeResult::NoMatch);
 }
 
 TEST_F(Exchange, AdapterChoiceOutsideTheTableCannotOpen)
 {
     FakeCamera cam([](const std::vector<uint8_t>&, int) { return std::vector<std::vector<uint8_t>>{}; });
     opstest::AimAtLoopback(engine, cam.Port, 1);
-    engine.m_nAdapterChoice = kMaxAddresses;
-    EXPECT_EQ(engine.Verification(kMac, u"a", u"", u"b"), 12);
-    EXPECT_EQ(engine.m_nStatus, 12);
+    link.SetAdapterChoice(kMaxAddresses);
+    EXPECT_EQ(link.RunTemplateOperation(kOpVerification, u"a", u"b"), ExchangeResult::SocketFailed);
+    EXPECT_EQ(link.Status(), 12);
     EXPECT_TRUE(cam.Requests().empty());
 }
 

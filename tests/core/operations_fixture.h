@@ -70,10 +70,9 @@ inline int RunShell(const std::string& command, std::string* out = nullptr, std:
 
 inline void AimAtLoopback(orv::CCamEngine& e, int port, int waitSeconds = 1)
 {
-    std::strcpy(e.m_szRequestHost, "127.0.0.1");
-    e.m_nRequestPort = static_cast<uint16_t>(port);
-    e.m_nAdapterChoice = -1;
-    e.m_nReplyWaitSeconds = waitSeconds;
+    e.Transport().RequestHost = "127.0.0.1";
+    e.Transport().RequestPort = static_cast<uint16_t>(port);
+    e.Transport().ReplyWaitSeconds = waitSeconds;
 }
 
 // orvanta-sim on 127.0.0.1:<port>; stopped (by its pid) when destroyed.

@@ -1,8 +1,8 @@
 // The shared result tables every page applies to a template operation.
 #include <gtest/gtest.h>
 
-#include "template/Operations.h"
-#include "template/ReplyMeaning.h"
+#include "session/Operations.h"
+#include "session/ReplyMeaning.h"
 
 using namespace orv;
 
@@ -40,8 +40,8 @@ TEST(ReplyMeaning, ConfigurationTable)
         {-1, Block(0, {}), false, -1, 0},
     };
     for (const Case& c : cases) {
-        const PageOutcome o = ConfigOutcome(c.OpResult, c.B.View(), c.Verification);
-        EXPECT_EQ(o.Result, c.Result);
+        const PageOutcome o = ConfigOutcome(static_cast<ExchangeResult>(c.OpResult), c.B.View(), c.Verification);
+        EXPECT_EQ(ResultNumber(o.Result), c.Result);
         EXPECT_EQ(o.MsgCode, c.Code);
     }
 }
@@ -81,12 +81,12 @@ TEST(ReplyMeaning, WpsTable)
         {WpsStep::PollStatus, 12, 12, Block(0, {}), 12, 1500},
     };
     for (const Case& c : cases) {
-        const PageOutcome o = WpsOutcome(c.Step, c.OpResult, c.Status, c.B.View());
-        EXPECT_EQ(o.Result, c.Result) << static_cast<int>(c.Step) << " " << c.OpResult;
+        const PageOutcome o = WpsOutcome(c.Step, static_cast<ExchangeResult>(c.OpResult), c.Status, c.B.View());
+        EXPECT_EQ(ResultNumber(o.Result), c.Result) << static_cast<int>(c.Step) << " " << c.OpResult;
         EXPECT_EQ(o.MsgCode, c.Code) << static_cast<int>(c.Step) << " " << c.OpResult;
     }
     EXPECT_EQ(WpsPushButtonOutcome(0).MsgCode, 1501);
-    EXPECT_EQ(WpsPushButtonOutcome(1).Result, -1);
+    EXPECT_EQ(WpsPushButtonOutcome(1).Result, PageResult::Accepted);
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "operations_fixture.h"
+#include "session/CameraLink.h"
+#include "session/CameraSession.h"
+#include "session/Operations.h"
 #include "template/Base64.h"
-#include "template/Operations.h"
 #include "template/Scramblers.h"
 
 using namespace orv;
@@ -14,14 +16,18 @@ namespace {
 
 struct Request : ::testing::Test {
     CCamEngine engine;
+    CameraLink link{engine};
     FakeCamera cam{[](const std::vector<uint8_t>& req, int) {
         return std::vector<std::vector<uint8_t>>{ReplyTo(req, 0)};
     }};
+    std::vector<uint8_t> payload;
     std::vector<uint8_t> Send(uint16_t opcode, const char16_t* id = u"admin", const char16_t* pwd = u"secret",
-        const char16_t* mac = u"00:1A:2b:3c:4d:5e", const char16_t* ip = u"192.168.0.20")
+        const char16_t* ip = u"192.168.0.20")
     {
         opstest::AimAtLoopback(engine, cam.Port, 1);
-        engine.RunTemplateOperation(opcode, mac, id, ip, pwd);
+        link.SetTarget({0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E});
+        link.SetCameraAddress(ip);
+        (void)link.RunTemplateOperation(opcode, id, pwd, payload);
         const auto reqs = cam.Requests();
         return reqs.empty() ? std::vector<uint8_t>{} : reqs.back();
     }
@@ -49,22 +55,26 @@ TEST_F(Request, EveryOperationHasItsSizeAndHeader)
     }
 }
 
-TEST_F(Request, MacSeparatorsOfAnyKindAndEmptyIp)
+TEST_F(Request, CameraAddressTextToFourBytes)
 {
-    for (const char16_t* mac : {u"00-1a-2b-3c-4d-5e", u"00.1a.2b.3c.4d.5e", u"00 1a 2b 3c 4d 5e"}) {
-        const auto req = Send(kOpReset, u"a", u"b", mac, u"");
-        EXPECT_EQ(std::vector<uint8_t>(req.begin() + 6, req.begin() + 16),
-            (std::vector<uint8_t>{0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E, 0, 0, 0, 0}));
+    const struct {
+        const char16_t* text;
+        std::vector<uint8_t> want;
+    } cases[] = {
+        {u"", {0, 0, 0, 0}},
+        {u"10.1", {10, 1, 0, 0}},
+        {u"1.2.3.4.5", {1, 2, 3, 4}},
+        {u"300.1.2.3", {44, 1, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        const auto req = Send(kOpReset, u"a", u"b", c.text);
+        EXPECT_EQ(std::vector<uint8_t>(req.begin() + 12, req.begin() + 16), c.want) << Utf8(c.text);
     }
-    uint8_t mac[6];
-    ParseMacText(u"0", mac); // short text reads no further than its end
-    EXPECT_EQ(mac[0], 0);
-    EXPECT_EQ(mac[5], 0);
 }
 
 TEST_F(Request, OptionFlagClearsTheMarker)
 {
-    engine.m_nRequestOption = 1;
+    link.SetRequestOption(1);
     const auto req = Send(kOpReset);
     EXPECT_EQ(req[16], 0);
     EXPECT_EQ(req[17], 0);
@@ -90,24 +100,18 @@ TEST_F(Request, CredentialSlots)
 
 TEST_F(Request, PayloadAreaAndBodyLength)
 {
-    for (int i = 0; i < 6 + 300; ++i)
-        engine.m_WireBytes[i] = static_cast<uint8_t>(i);
-    engine.m_nPayloadLength = 300; // longer than SetBasic's 89-byte area
+    for (int i = 0; i < 300; ++i)
+        payload.push_back(static_cast<uint8_t>(i)); // longer than SetBasic's 89-byte area
     auto req = Send(kOpSetBasic);
     ASSERT_EQ(req.size(), 239u);
     EXPECT_EQ(req[20] | (req[21] << 8), 128 + 89);
-    EXPECT_EQ(req[150], 6);
-    EXPECT_EQ(req[238], static_cast<uint8_t>(6 + 88));
+    EXPECT_EQ(req[150], 0);
+    EXPECT_EQ(req[238], static_cast<uint8_t>(88));
 
-    engine.m_nPayloadLength = 10;
-    for (int i = 0; i < 16; ++i)
-        engine.m_WireBytes[i] = 0xAB;
+    payload.assign(10, 0xAB);
     req = Send(kOpPollWPSStatus); // never carries a payload
     EXPECT_EQ(req[20] | (req[21] << 8), 128);
     EXPECT_EQ(req.size(), 150u);
-    // The reply just replaced the buffer with its status block: encode again.
-    for (int i = 0; i < 16; ++i)
-        engine.m_WireBytes[i] = 0xAB;
     req = Send(kOpChangeIDPWD);
     EXPECT_EQ(req[20] | (req[21] << 8), 138);
     EXPECT_EQ(req[159], 0xAB);
@@ -116,10 +120,7 @@ TEST_F(Request, PayloadAreaAndBodyLength)
 
 TEST_F(Request, InitWpsScramblesTwoHundredBytesAfterTheFirstFour)
 {
-    for (int i = 0; i < 10; ++i)
-        engine.m_WireBytes[i] = 0;
-    engine.m_WireBytes[6] = 2; // a 4-byte payload: Mode 2
-    engine.m_nPayloadLength = 4;
+    payload = {2, 0, 0, 0}; // a 4-byte payload: Mode 2
     const auto req = Send(kOpInitWPS);
     ASSERT_EQ(req.size(), 354u);
     EXPECT_EQ(req[150], 2);
@@ -130,10 +131,14 @@ TEST_F(Request, InitWpsScramblesTwoHundredBytesAfterTheFirstFour)
 
 TEST_F(Request, QueryWpsStartsANewKeyAgreement)
 {
-    std::memset(engine.m_DhSecret, 0x77, sizeof engine.m_DhSecret);
-    Send(kOpQueryWPS);
-    for (uint8_t b : engine.m_DhSecret)
-        ASSERT_EQ(b, 0);
+    opstest::AimAtLoopback(engine, cam.Port, 1);
+    WizardSettings settings;
+    CameraSession session(engine, settings, TemplateFolderOf(ORVANTA_BIN_DIR));
+    std::memset(session.Keys().Secret(), 0x77, kDhSecretBytes);
+    (void)session.RunQueryWps(u"admin", u"secret");
+    ASSERT_EQ(cam.Requests().size(), 1u);
+    for (int i = 0; i < kDhSecretBytes; ++i)
+        ASSERT_EQ(session.Keys().Secret()[i], 0) << i;
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "operations_fixture.h"
-#include "template/CameraSession.h"
+#include "session/CameraSession.h"
 
 using namespace orv;
 using opstest::LoopbackSim;
@@ -44,6 +44,7 @@ struct Session : ::testing::Test {
         session = std::make_unique<CameraSession>(engine, settings, folder);
         session->m_Sleep = [this](int ms) { waits.push_back(ms); };
         WCopy(settings.MacText, u"02.00.00.00.00.01");
+        settings.Mac = {2, 0, 0, 0, 0, 1};
         WCopy(settings.CameraIP, u"192.168.0.20");
         WCopy(settings.ListedIP, u"192.168.0.20");
         settings.AdapterIndex = -1;
@@ -61,11 +62,11 @@ TEST_F(Session, LoginReadsCapabilitiesAndWirelessSettings)
     WCopy(settings.PassKey, U16(hexKey));
     WCopy(settings.ESSID, u"office");
     settings.Channel = 11;
-    ASSERT_EQ(session->StepSetWLan(), -1);
+    ASSERT_EQ(ResultNumber(session->StepSetWLan()), -1);
     settings = WizardSettings{};
     Start(sim);
     settings.WlanEnabled = 1;
-    EXPECT_EQ(session->CheckLogin(u"admin", u"secret"), -1);
+    EXPECT_EQ(ResultNumber(session->CheckLogin(u"admin", u"secret")), -1);
     EXPECT_EQ(Utf8(settings.PassKey), hexKey);
     EXPECT_EQ(Utf8(settings.AdminID), "admin");
     EXPECT_EQ(settings.Capabilities[0], 0xA2);
@@ -114,7 +115,7 @@ TEST_F(Session, OffersArriveAsTheCameraReportsThem)
         settings = WizardSettings{};
         Start(sim);
         settings.WlanEnabled = 1;
-        ASSERT_EQ(session->CheckLogin(u"admin", u"secret"), -1);
+        ASSERT_EQ(ResultNumber(session->CheckLogin(u"admin", u"secret")), -1);
         EXPECT_EQ(Utf8(settings.*r.Field), r.Text);
         const std::string item = r.Item;
         EXPECT_EQ(sim.State()[item.substr(0, item.find('='))], r.State);
@@ -151,7 +152,7 @@ TEST_F(Session, LoginRefusals)
         SCOPED_TRACE(c.Camera);
         LoopbackSim sim({std::string(kCam) + "," + c.Camera});
         Start(sim);
-        EXPECT_EQ(session->CheckLogin(u"admin", c.Pwd), c.Result);
+        EXPECT_EQ(ResultNumber(session->CheckLogin(u"admin", c.Pwd)), c.Result);
         EXPECT_EQ(session->m_nMsgCode, c.MsgCode);
         EXPECT_EQ(settings.AdminID[0], 0); // stored only once accepted
     }
@@ -164,9 +165,9 @@ TEST_F(Session, VerificationTemplateWithoutPowerRefuses)
     std::filesystem::create_directories(dir);
     std::ofstream(dir + "Verification_temp") << "Other;4;r;n=v;0;0;TW2S\r\n";
     Start(sim, dir);
-    EXPECT_EQ(session->RunVerification(u"admin", u"secret"), 18);
+    EXPECT_EQ(ResultNumber(session->RunVerification(u"admin", u"secret")), 18);
     Start(sim, dir + "missing/");
-    EXPECT_EQ(session->RunVerification(u"admin", u"secret"), 1);
+    EXPECT_EQ(ResultNumber(session->RunVerification(u"admin", u"secret")), 1);
 }
 
 TEST_F(Session, EmptyCapabilityListSkipsTheWirelessReadBack)
@@ -175,7 +176,7 @@ TEST_F(Session, EmptyCapabilityListSkipsTheWirelessReadBack)
     Start(sim);
     settings.WlanEnabled = 1;
     settings.Capabilities[3] = 168; // left from an earlier camera
-    EXPECT_EQ(session->CheckLogin(u"admin", u"secret"), -1);
+    EXPECT_EQ(ResultNumber(session->CheckLogin(u"admin", u"secret")), -1);
     for (int32_t c : settings.Capabilities)
         EXPECT_EQ(c, 0);
     EXPECT_EQ(sim.State()["request"].find("168:"), std::string::npos);
@@ -198,12 +199,12 @@ TEST_F(Session, ApplyWritesEverySettingIntoTheCamera)
     settings.KeyLength = 2, settings.AuthType = 4;
     settings.DefaultKeyIndex = 1, settings.KeyFormat = 1;
     WCopy(settings.TxRateBits, u"00001011");
-    EXPECT_EQ(session->ApplySettings(true), -1);
+    EXPECT_EQ(ResultNumber(session->ApplySettings(true)), -1);
     auto st = sim.State();
     EXPECT_EQ(Utf8(settings.AdminPwd), "n3w-pass");
     // The camera now takes the new password and refuses the old one.
-    EXPECT_EQ(session->RunVerification(u"admin", u"n3w-pass"), -1);
-    EXPECT_EQ(session->RunVerification(u"admin", u"secret"), 18);
+    EXPECT_EQ(ResultNumber(session->RunVerification(u"admin", u"n3w-pass")), -1);
+    EXPECT_EQ(ResultNumber(session->RunVerification(u"admin", u"secret")), 18);
     EXPECT_EQ(st["name"], "Garden");
     EXPECT_EQ(st["ip"], "192.168.7.9");
     EXPECT_EQ(st["mask"], "255.255.0.0");
@@ -234,14 +235,14 @@ TEST_F(Session, CameraAskedWaitsAreHonoured)
         Start(sim);
         FillNetwork(settings);
         waits.clear();
-        EXPECT_EQ(session->ApplySettings(false), -1);
+        EXPECT_EQ(ResultNumber(session->ApplySettings(false)), -1);
         EXPECT_EQ(waits, std::vector<int>{std::atoi(std::strchr(wait, ':') + 1)});
     }
     LoopbackSim sim({std::string(kCam) + ",wait=3:3000"}); // unknown action: done
     Start(sim);
     FillNetwork(settings);
     waits.clear();
-    EXPECT_EQ(session->ApplySettings(false), -1);
+    EXPECT_EQ(ResultNumber(session->ApplySettings(false)), -1);
     EXPECT_TRUE(waits.empty());
 }
 
@@ -256,7 +257,7 @@ TEST_F(Session, ApplyStopsAtTheFirstRefusal)
         LoopbackSim sim({std::string(kCam) + "," + c.Camera});
         Start(sim);
         FillNetwork(settings);
-        EXPECT_EQ(session->ApplySettings(true), c.Result);
+        EXPECT_EQ(ResultNumber(session->ApplySettings(true)), c.Result);
         EXPECT_EQ(session->m_nMsgCode, c.MsgCode);
         EXPECT_EQ(sim.State()["name"], "Camera"); // nothing applied
     }
@@ -270,7 +271,7 @@ TEST_F(Session, WpsPairingWithKeyAgreement)
     WCopy(settings.AdminPwd, u"secret");
     WCopy(settings.WirelessEnableText, u"1");
     settings.WpsMode = 2;
-    EXPECT_EQ(session->RunWpsPairing(u"admin", u"secret", "12345670", 1, 30), -1);
+    EXPECT_EQ(ResultNumber(session->RunWpsPairing(u"admin", u"secret", "12345670", 1, 30)), -1);
     auto st = sim.State();
     EXPECT_EQ(st["wps_mode"], "2");
     EXPECT_EQ(st["wps_pin"], "12345670");
@@ -286,7 +287,7 @@ TEST_F(Session, WpsWithoutPushButtonAndWithWirelessOff)
     WCopy(settings.AdminPwd, u"secret");
     WCopy(settings.ESSID, u"keep");
     WCopy(settings.Model, u"Q47");
-    EXPECT_EQ(session->RunWpsPairing(u"admin", u"secret", "12345670", 1, 30), 30);
+    EXPECT_EQ(ResultNumber(session->RunWpsPairing(u"admin", u"secret", "12345670", 1, 30)), 30);
     EXPECT_EQ(session->m_nMsgCode, 1501);
     auto st = sim.State(); // the wireless interface was switched on first
     EXPECT_EQ(st["wlan"], "1");
@@ -312,8 +313,10 @@ TEST_F(Session, DiscoveryPayloadReadsBackThroughTheTemplate)
     ASSERT_EQ(poll(&p, 1, 3000), 1);
     ASSERT_EQ(recv(fd, &rec, kDiscoveryReplySize, 0), static_cast<ssize_t>(kDiscoveryReplySize));
     close(fd);
-    engine.m_Found.push_back(rec);
-    EXPECT_EQ(session->PrepareSelected(0), -1);
+    engine.AddRecords({&rec, 1});
+    settings.Mac = {};
+    EXPECT_EQ(ResultNumber(session->PrepareSelected(0)), -1);
+    EXPECT_EQ(settings.Mac, (MacBytes{2, 0, 0, 0, 0, 1}));
     EXPECT_EQ(Utf8(settings.Model), "K81-X");
     EXPECT_EQ(Utf8(settings.CameraName), "Porch");
     EXPECT_EQ(Utf8(settings.CameraIP), "10.1.2.3");
@@ -334,8 +337,8 @@ TEST_F(Session, DiscoveryPayloadReadsBackThroughTheTemplate)
     for (int stale : {1, -1, 1 << 30}) {
         WCopy(settings.MacText, u"kept");
         settings.Family = 0;
-        EXPECT_NE(session->PrepareSelected(stale), -1) << stale;
-        EXPECT_NE(session->ReadBackDiscovery(stale), -1) << stale;
+        EXPECT_NE(ResultNumber(session->PrepareSelected(stale)), -1) << stale;
+        EXPECT_NE(ResultNumber(session->ReadBackDiscovery(stale)), -1) << stale;
         EXPECT_EQ(Utf8(settings.MacText), "kept");
         EXPECT_EQ(settings.Family, 0);
     }
@@ -354,7 +357,7 @@ TEST_F(Session, EnableWirelessLeavesTheReportedStateInTheSettings)
         WCopy(settings.AdminID, u"admin");
         WCopy(settings.AdminPwd, u"secret");
         WCopy(settings.WirelessEnableText, u"0");
-        const int result = session->EnableWireless();
+        const int result = ResultNumber(session->EnableWireless());
         EXPECT_EQ(Utf8(settings.WirelessEnableText), "0") << camera;
         if (*camera == 0) {
             EXPECT_EQ(result, -1);

@@ -5,11 +5,11 @@
 #include <fstream>
 #include <map>
 
-#include "engine/CamEngine.h"
+#include "session/Operations.h"
 #include "sim/DiscoveryLayout.h"
 #include "sim/SimLayouts.h"
-#include "template/Operations.h"
 #include "template/TemplateFile.h"
+#include "template/TemplateTable.h"
 
 using namespace orv;
 namespace tpl = orvsim::tpl;
@@ -19,15 +19,15 @@ namespace {
 const std::string kFolder = std::string(ORVANTA_SOURCE_DIR) + "/data/tOrvanta/";
 
 // Offset and length of each field, in template order.
-std::map<std::string, tpl::Field> Layout(CCamEngine& e, const char* file, std::size_t* total = nullptr)
+std::map<std::string, tpl::Field> Layout(TemplateTable& e, const char* file, std::size_t* total = nullptr)
 {
     static char text[kTemplateTextBytes];
     EXPECT_EQ(LoadTemplateInto(e, kFolder, file, text), 0) << file;
     std::map<std::string, tpl::Field> out;
     std::size_t at = 0;
-    for (int i = 0; i < e.m_nFieldCount; ++i) {
-        const auto len = static_cast<std::size_t>(e.m_Fields[i].Length);
-        out[Utf8(e.m_Fields[i].Name)] = {at, len};
+    for (int i = 0; i < e.FieldCount(); ++i) {
+        const auto len = static_cast<std::size_t>(e.Field(i).Length);
+        out[Utf8(e.Field(i).Name)] = {at, len};
         at += len;
     }
     if (total)
@@ -37,7 +37,7 @@ std::map<std::string, tpl::Field> Layout(CCamEngine& e, const char* file, std::s
 
 TEST(Templates, EveryFileUsesCrLfAndParses)
 {
-    CCamEngine e;
+    TemplateTable e;
     for (const TemplateOperation& op : kTemplateOperations) {
         if (!op.TemplateFile)
             continue;
@@ -53,7 +53,7 @@ TEST(Templates, EveryFileUsesCrLfAndParses)
 
 TEST(Templates, PayloadsFitTheirOperationsAreas)
 {
-    CCamEngine e;
+    TemplateTable e;
     for (const TemplateOperation& op : kTemplateOperations) {
         if (!op.TemplateFile || op.Opcode == kOpPollWPSStatus)
             continue;
@@ -139,7 +139,7 @@ TEST(Templates, AgreeWithTheFirmwareLayouts)
         {"PollWPSInf_temp", "CameraPublicKey", tpl::kCameraKey},
         {"SendWPS_temp", "SharedSecret", tpl::kSecret},
     };
-    CCamEngine e;
+    TemplateTable e;
     for (const Expect& c : cases) {
         SCOPED_TRACE(std::string(c.File) + " " + c.Name);
         auto layout = Layout(e, c.File);
@@ -153,7 +153,7 @@ TEST(Templates, AgreeWithTheFirmwareLayouts)
 // character per choice, so every offer field must decode as bits.
 TEST(Templates, WirelessOffersArriveAsBitTexts)
 {
-    CCamEngine e;
+    TemplateTable e;
     std::size_t total = 0;
     Layout(e, "GetWLan_temp", &total);
     EXPECT_EQ(total, tpl::kGetWLanPayload);
@@ -161,22 +161,22 @@ TEST(Templates, WirelessOffersArriveAsBitTexts)
                              "WEPdefaultKey", "TXRate"}) {
         SCOPED_TRACE(name);
         int i = 0;
-        while (i < e.m_nFieldCount && Utf8(e.m_Fields[i].Name) != name)
+        while (i < e.FieldCount() && Utf8(e.Field(i).Name) != name)
             ++i;
-        ASSERT_LT(i, e.m_nFieldCount);
-        EXPECT_EQ(Utf8(e.m_Fields[i].Transform), "Tb2S0");
-        EXPECT_EQ(Utf8(e.m_Fields[i].DefaultValue), std::string(8 * static_cast<std::size_t>(e.m_Fields[i].Length), '0'));
+        ASSERT_LT(i, e.FieldCount());
+        EXPECT_EQ(Utf8(e.Field(i).Transform), "Tb2S0");
+        EXPECT_EQ(Utf8(e.Field(i).DefaultValue), std::string(8 * static_cast<std::size_t>(e.Field(i).Length), '0'));
     }
 }
 
 TEST(Templates, KeyAgreementIsWiredThroughTheWpsTemplates)
 {
-    CCamEngine e;
+    TemplateTable e;
     auto transformOf = [&](const char* file, const char* name) {
         Layout(e, file);
-        for (int i = 0; i < e.m_nFieldCount; ++i)
-            if (Utf8(e.m_Fields[i].Name) == name)
-                return Utf8(e.m_Fields[i].Transform);
+        for (int i = 0; i < e.FieldCount(); ++i)
+            if (Utf8(e.Field(i).Name) == name)
+                return Utf8(e.Field(i).Transform);
         return std::string();
     };
     EXPECT_EQ(transformOf("InitWPS_temp", "DHPublicKey"), "TGDHPKey");

@@ -4,20 +4,23 @@
 #include <chrono>
 
 #include "operations_fixture.h"
-#include "template/Operations.h"
+#include "session/CameraLink.h"
+#include "session/Operations.h"
 
 using namespace orv;
 
 TEST(RealTimeout, VerificationSendsThreeTimesTenSecondsApart)
 {
     CCamEngine engine;
+    CameraLink link(engine);
     opstest::FakeCamera cam([](const std::vector<uint8_t>&, int) { return std::vector<std::vector<uint8_t>>{}; });
-    EXPECT_EQ(engine.m_nReplyWaitSeconds, 10); // the program's default
-    opstest::AimAtLoopback(engine, cam.Port, engine.m_nReplyWaitSeconds);
+    EXPECT_EQ(engine.Transport().ReplyWaitSeconds, 10); // the program's default
+    opstest::AimAtLoopback(engine, cam.Port, engine.Transport().ReplyWaitSeconds);
+    link.SetTarget({2, 0, 0, 0, 0, 1});
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(engine.Verification(u"02:00:00:00:00:01", u"admin", u"", u""), 3);
+    EXPECT_EQ(link.RunTemplateOperation(kOpVerification, u"admin", u""), ExchangeResult::NoReply);
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
-    EXPECT_EQ(engine.m_nStatus, 3);
+    EXPECT_EQ(link.Status(), 3);
     const auto reqs = cam.Requests();
     ASSERT_EQ(reqs.size(), 3u);
     EXPECT_EQ(reqs[0], reqs[2]);

@@ -31,7 +31,7 @@ std::string MacOf(int n)
     return mac;
 }
 
-TEST(ProvisionJobs, CamerasAtOnceEachOnItsOwnEngine)
+TEST(ProvisionJobs, CamerasAtOnceEachInItsOwnSessionOnTheOneEngine)
 {
     std::vector<std::string> cameras;
     for (int n = 1; n <= kCameras; ++n)
@@ -45,7 +45,7 @@ TEST(ProvisionJobs, CamerasAtOnceEachOnItsOwnEngine)
     for (int n = 1; n <= kCameras; ++n) {
         orv::CamRecord rec = orvtest::MakeCameraRecord(static_cast<uint32_t>(n), "SIM", "Cam", {127, 0, 0, 1});
         std::memset(rec.AddrIndex, 0xFF, sizeof rec.AddrIndex);
-        search.m_Found.push_back(rec);
+        search.AddRecords({&rec, 1});
     }
     std::string planText = "mac,password,name,web_port\n";
     for (int n = 1; n <= kCameras; ++n)
@@ -58,7 +58,6 @@ TEST(ProvisionJobs, CamerasAtOnceEachOnItsOwnEngine)
     ProvisionSetup setup;
     setup.TemplateDir = orv::TemplateFolderOf(ORVANTA_BIN_DIR);
     setup.User = u"admin";
-    setup.ReplyWaitSeconds = 2;
     setup.Sleep = [&](int ms) {
         const int now = ++sleeping;
         for (int seen = mostAsleep; now > seen && !mostAsleep.compare_exchange_weak(seen, now);) {
@@ -88,6 +87,7 @@ TEST(ProvisionJobs, CamerasAtOnceEachOnItsOwnEngine)
     EXPECT_GT(mostAsleep, 1) << "the cameras' waits never overlapped: they were slept one after another";
     // The search engine lent its records and addresses and kept them.
     EXPECT_EQ(search.CountRecords(), kCameras);
+
 }
 
 // A step after the new password fails: the report says the camera already
@@ -103,14 +103,13 @@ TEST(ProvisionJobs, AFailureAfterThePasswordStepSaysTheNewPasswordIsSet)
     opstest::AimAtLoopback(search, cam.Port, 1);
     orv::CamRecord rec = orvtest::MakeCameraRecord(1, "SIM", "Cam", {127, 0, 0, 1});
     std::memset(rec.AddrIndex, 0xFF, sizeof rec.AddrIndex);
-    search.m_Found.push_back(rec);
+    search.AddRecords({&rec, 1});
     const Plan plan = ReadPlan("mac,name,new_password\n" + MacOf(1) + ",Hall,n3w\n");
     ASSERT_EQ(plan.Rows.size(), 1u);
     ProvisionSetup setup;
     setup.TemplateDir = orv::TemplateFolderOf(ORVANTA_BIN_DIR);
     setup.User = u"admin";
     setup.Password = u"old";
-    setup.ReplyWaitSeconds = 1;
 
     const CameraOutcome o = ProvisionCamera(search, 0, plan.Rows[0], setup);
     EXPECT_FALSE(o.Ok);

@@ -106,10 +106,11 @@ TEST(SummaryText, ResultMessages)
         {12, 0, 0, 2008},  {13, 0, 0, 2008},     {3, 0, 0, 0},      {0, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SummaryResultMessage(SummaryPage::NetWork, c.result, c.msgCode), c.network) << c.result;
-        EXPECT_EQ(SummaryResultMessage(SummaryPage::Wireless, c.result, c.msgCode), c.wireless) << c.result;
-        EXPECT_EQ(SummaryResultMessage(SummaryPage::WirelessNew, c.result, c.msgCode), c.wireless) << c.result;
+        const auto result = static_cast<PageResult>(c.result);
+        EXPECT_EQ(SummaryResultMessage(SummaryPage::NetWork, result, c.msgCode), c.network) << c.result;
+        EXPECT_EQ(SummaryResultMessage(SummaryPage::Wireless, result, c.msgCode), c.wireless) << c.result;
+        EXPECT_EQ(SummaryResultMessage(SummaryPage::WirelessNew, result, c.msgCode), c.wireless) << c.result;
     }
-    EXPECT_EQ(Utf8(SummaryGenericText(3)),
+    EXPECT_EQ(Utf8(SummaryGenericText(PageResult::NoReply)),
               "Some error occured, error number is 3\r\nPlease try it again or contact your vendor.");
 }

@@ -7,58 +7,68 @@
 #include <string>
 #include <vector>
 
-#include "engine/CamEngine.h"
 #include "template/Conversions.h"
 #include "template/KeyAgreement.h"
 #include "template/Scramblers.h"
+#include "template/TemplateTable.h"
 
 using namespace orv;
 using Bytes = std::vector<uint8_t>;
 
 namespace {
 
-std::unique_ptr<CCamEngine> Parsed(const std::string& text)
+// A table with its key agreement, and a reply area to decode from.
+struct Bench {
+    Bench() { t.UseKeyAgreement(&keys); }
+    KeyAgreement keys;
+    TemplateTable t;
+    Bytes block = Bytes(10000, 0);
+    std::string trace;
+
+    void Decode(int type) { t.DecodeReply(type, block); }
+    void TraceHere()
+    {
+        keys.SetTraceSink([this](std::string_view line) { trace += std::string(line) + "\n"; });
+    }
+};
+
+std::unique_ptr<Bench> Parsed(const std::string& text)
 {
-    auto e = std::make_unique<CCamEngine>();
-    e->ResetFieldTable();
-    WCopy(e->m_WorkText, U16(text));
-    e->ClearFields();
-    e->ParseTemplate(u"\r\n");
+    auto e = std::make_unique<Bench>();
+    e->t.Load(U16(text));
     return e;
 }
 
-Bytes Payload(const CCamEngine& e)
+Bytes Payload(const Bench& e)
 {
-    return Bytes(e.m_WireBytes + 6, e.m_WireBytes + 6 + e.m_nPayloadLength);
+    return Bytes(e.t.Payload().begin(), e.t.Payload().end());
 }
 
 Bytes Encode(const std::string& line, const char* value = nullptr)
 {
     auto e = Parsed(line);
     if (value)
-        e->SetVar(e->m_Fields[0].Name, U16(value).c_str());
-    e->EncodeRequest();
+        e->t.SetVar(e->t.Field(0).Name, U16(value).c_str());
+    (void)e->t.EncodeRequest();
     return Payload(*e);
 }
 
-// Places `payload` as a reply's status block (payload from unit 6, with its
-// PayloadLength), or from unit `at`.
-void PlaceReply(CCamEngine& e, const Bytes& payload, int at = 6)
+// Places `payload` as a reply's status block (payload from byte 6, with its
+// PayloadLength), or from byte `at`.
+void PlaceReply(Bench& e, const Bytes& payload, int at = 6)
 {
-    for (int k = 0; k < 10000; ++k)
-        e.m_WorkText[k] = 0;
-    for (std::size_t k = 0; k < payload.size(); ++k)
-        e.m_WorkText[at + k] = payload[k];
+    std::fill(e.block.begin(), e.block.end(), 0);
+    std::copy(payload.begin(), payload.end(), e.block.begin() + at);
     if (at != 6)
         return; // a discovery payload has no status block
-    e.m_WorkText[4] = static_cast<wchar>(payload.size() & 0xFF);
-    e.m_WorkText[5] = static_cast<wchar>(payload.size() >> 8);
+    e.block[4] = static_cast<uint8_t>(payload.size() & 0xFF);
+    e.block[5] = static_cast<uint8_t>(payload.size() >> 8);
 }
 
-std::string Var(const CCamEngine& e, const char* name)
+std::string Var(const Bench& e, const char* name)
 {
     wchar out[300];
-    e.GetVar(U16(name).c_str(), out);
+    e.t.GetVar(U16(name).c_str(), out);
     return Utf8(out);
 }
 
@@ -66,10 +76,10 @@ std::string Decode(const std::string& line, const Bytes& payload, const char* be
 {
     auto e = Parsed(line);
     if (before)
-        e->SetVar(e->m_Fields[0].Name, U16(before).c_str());
+        e->t.SetVar(e->t.Field(0).Name, U16(before).c_str());
     PlaceReply(*e, payload);
-    EXPECT_EQ(e->DecodeReply(168), 0);
-    return Utf8(e->m_Fields[0].Value);
+    e->Decode(168);
+    return Utf8(e->t.Field(0).Value);
 }
 
 } // namespace
@@ -123,26 +133,30 @@ TEST(Codec, TextLengthCutsDecodedText)
 TEST(Codec, PayloadLayoutAndTypes)
 {
     auto e = Parsed("A;2;a;b=c;0;258;TW2S\r\nPad;3;a;b\r\nB;1;a;b=c;0;7;TW2S");
-    e->m_WorkText[9999] = 5;
-    e->EncodeRequest();
-    EXPECT_EQ(e->m_nPayloadLength, 6);
-    EXPECT_EQ(Bytes(e->m_WireBytes, e->m_WireBytes + 12), (Bytes {0, 0, 0, 0, 0, 0, 2, 1, 0, 0, 0, 7}));
-    EXPECT_EQ(e->m_WorkText[9999], 0); // the whole buffer is zeroed first
+    (void)e->t.EncodeRequest();
+    EXPECT_EQ(Payload(*e), (Bytes {2, 1, 0, 0, 0, 7}));
+    // A shorter payload after a longer one is only its own bytes.
+    auto shorter = Parsed("A;2;a;b=c;0;258;TW2S\r\nPad;300;a;b");
+    (void)shorter->t.EncodeRequest();
+    EXPECT_EQ(shorter->t.Payload().size(), 2u + 259u);
+    shorter->t.Load(u"A;1;a;b=c;0;9;TW2S");
+    (void)shorter->t.EncodeRequest();
+    EXPECT_EQ(Payload(*shorter), (Bytes {9}));
 
     // 161 decodes from unit 0, the other reply types from unit 6.
     PlaceReply(*e, {0x10, 0x00, 9, 9, 9, 0x20}, 0);
-    e->DecodeReply(161);
+    e->Decode(161);
     EXPECT_EQ(Var(*e, "A"), "16");
     EXPECT_EQ(Var(*e, "B"), "32");
     for (int type : {163, 166, 168, 172, 174, 175, 178, 180}) {
         PlaceReply(*e, {0x03, 0x00, 9, 9, 9, 0x04});
-        e->DecodeReply(type);
+        e->Decode(type);
         EXPECT_EQ(Var(*e, "A"), "3") << type;
         EXPECT_EQ(Var(*e, "B"), "4") << type;
     }
     PlaceReply(*e, {0x05, 0x00, 9, 9, 9, 0x06});
     for (int type : {0, 162, 164, 167, 179, -1})
-        e->DecodeReply(type);
+        e->Decode(type);
     EXPECT_EQ(Var(*e, "A"), "3");
 }
 
@@ -150,9 +164,9 @@ TEST(Codec, CapabilityList)
 {
     auto e = Parsed("A;2;a;b=c;0;258;TW2S");
     PlaceReply(*e, {0xA3, 0x00, 0xA5, 0x00, 0xA8, 0x00, 0xFF});
-    e->m_WorkText[4] = 6;
-    e->DecodeReply(165);
-    ASSERT_EQ(e->m_nFieldCount, 3);
+    e->block[4] = 6;
+    e->Decode(165);
+    ASSERT_EQ(e->t.FieldCount(), 3);
     EXPECT_EQ(Var(*e, "OPCode01"), "163");
     EXPECT_EQ(Var(*e, "OPCode02"), "165");
     EXPECT_EQ(Var(*e, "OPCode03"), "168");
@@ -163,13 +177,21 @@ TEST(Codec, CapabilityList)
     Bytes many(1000, 0);
     many[398] = 0xC1;
     PlaceReply(*e, many);
-    e->DecodeReply(165);
-    EXPECT_EQ(e->m_nFieldCount, 200);
+    e->Decode(165);
+    EXPECT_EQ(e->t.FieldCount(), 200);
     EXPECT_EQ(Var(*e, "OPCode200"), "193");
 
+    // A block that ends before the codes it claims reads zeros past its end.
+    const uint8_t cut[] = {0, 0, 0, 0, 4, 0, 0xA3, 0x00, 0xA5};
+    e->t.DecodeReply(165, cut);
+    ASSERT_EQ(e->t.FieldCount(), 2);
+    EXPECT_EQ(Var(*e, "OPCode02"), "165");
+    e->t.DecodeReply(165, std::span<const uint8_t>(cut, 4)); // ends before its PayloadLength
+    EXPECT_EQ(e->t.FieldCount(), 0);
+
     PlaceReply(*e, {});
-    e->DecodeReply(165);
-    EXPECT_EQ(e->m_nFieldCount, 0);
+    e->Decode(165);
+    EXPECT_EQ(e->t.FieldCount(), 0);
 }
 
 TEST(Codec, ScrambledCredentials)
@@ -212,15 +234,16 @@ TEST(Codec, PayloadStopsAtTheWorkBuffer)
     for (int i = 0; i < 200; ++i)
         text += "F" + std::to_string(i) + ";259;a;b=c;0;-1;TW2S\r\n";
     auto e = Parsed(text);
-    ASSERT_EQ(e->m_nFieldCount, 200);
-    e->EncodeRequest();
-    EXPECT_EQ(e->m_nPayloadLength, 10000 - 6);
+    ASSERT_EQ(e->t.FieldCount(), 200);
+    (void)e->t.EncodeRequest();
+    EXPECT_EQ(e->t.Payload().size(), static_cast<std::size_t>(10000 - 6));
     // The field cut at the end keeps the bytes that fit.
-    EXPECT_EQ(e->m_WireBytes[6 + 38 * 259], 0xFF);
+    EXPECT_EQ(e->t.Payload()[38 * 259], 0xFF);
 
-    for (int k = 0; k < 10000; ++k)
-        e->m_WorkText[k] = 0x1FF; // units above 255 are read by their low byte
-    e->DecodeReply(168);
+    // Decoding reads no further than the 10000-byte work area, however long
+    // the block.
+    e->block.assign(20000, 0xFF);
+    e->Decode(168);
     EXPECT_EQ(Var(*e, "F0"), "-1");
     EXPECT_EQ(Var(*e, "F38"), "-1");
     EXPECT_EQ(Var(*e, "F39"), "0"); // wholly past the buffer: decoded from zeros
@@ -229,53 +252,62 @@ TEST(Codec, PayloadStopsAtTheWorkBuffer)
 TEST(Codec, KeyAgreementFields)
 {
     auto e = Parsed("Pub;200;a;b=c;0;0;TGDHPKey\r\nKey;4;a;b=c;0;0;TSDHSKey");
-    testing::internal::CaptureStdout();
-    e->EncodeRequest();
-    const std::string trace = testing::internal::GetCapturedStdout();
-    EXPECT_NE(trace.find("GenerateDHPublicKey Success dhkey_len"), std::string::npos);
+    e->TraceHere();
+    (void)e->t.EncodeRequest();
+    EXPECT_NE(e->trace.find("GenerateDHPublicKey Success dhkey_len"), std::string::npos);
     const Bytes pub = Payload(*e);
     ASSERT_EQ(pub.size(), 204u);
     EXPECT_NE(std::count(pub.begin(), pub.begin() + 192, 0), 192); // a value, never all zero
     EXPECT_EQ(pub[199] | pub[198] | pub[197] | pub[196] | pub[195] | pub[194] | pub[193] | pub[192], 0);
 
-    // The camera's value 1 (sent scrambled) gives the secret 01.
+    // The camera's value 1 (sent scrambled) gives the secret 01, with the
+    // key pair the table's own key agreement holds.
     auto r = Parsed("Peer;192;a;b=c;0;keep;TGDHSKey\r\nKey;4;a;b=c;0;0;TSDHSKey");
+    uint8_t ours[512];
+    int ourLength = 0;
+    r->keys.SetTraceSink(TraceNowhere);
+    r->keys.GenerateDHPublicKey(ours, ourLength);
+    ASSERT_GT(ourLength, 0);
     Bytes peer(192, 0);
     peer[191] = 1;
     ScrambleKey(peer.data(), 192);
     PlaceReply(*r, peer);
-    testing::internal::CaptureStdout();
-    r->DecodeReply(180);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "GenerateDHSecreteKey Success\nGenerateDHSecreteKey EXIT\n");
+    r->TraceHere();
+    r->Decode(180);
+    EXPECT_EQ(r->trace, "GenerateDHSecreteKey Success\nGenerateDHSecreteKey EXIT\n");
     EXPECT_EQ(Var(*r, "Peer"), "keep");
-    EXPECT_EQ(Bytes(r->m_DhSecret, r->m_DhSecret + 4), (Bytes {1, 0, 0, 0}));
+    EXPECT_EQ(Bytes(r->keys.Secret(), r->keys.Secret() + 4), (Bytes {1, 0, 0, 0}));
 
     // Each "TSDHSKey" scrambles the secret again: two encodes differ.
-    r->EncodeRequest();
+    (void)r->t.EncodeRequest();
     const Bytes first = Payload(*r);
     Bytes want = {1, 0, 0, 0};
     ScrambleKey(want.data(), 4);
     EXPECT_EQ(Bytes(first.end() - 4, first.end()), want);
-    r->EncodeRequest();
+    (void)r->t.EncodeRequest();
     EXPECT_NE(Payload(*r), first);
 
     // Without a key pair the secret stays as it was.
-    const Bytes before(r->m_DhSecret, r->m_DhSecret + 256);
-    testing::internal::CaptureStdout();
-    r->DecodeReply(180);
-    testing::internal::GetCapturedStdout();
-    EXPECT_EQ(Bytes(r->m_DhSecret, r->m_DhSecret + 256), before);
+    const Bytes before(r->keys.Secret(), r->keys.Secret() + 256);
+    r->Decode(180);
+    EXPECT_EQ(Bytes(r->keys.Secret(), r->keys.Secret() + 256), before);
 
     // "TSDHSKey" longer than the 256-byte secret carries 256 bytes, then zeros.
     auto big = Parsed("Key;259;a;b=c;0;0;TSDHSKey");
     for (int k = 0; k < 256; ++k)
-        big->m_DhSecret[k] = 0x11;
-    big->EncodeRequest();
+        big->keys.Secret()[k] = 0x11;
+    (void)big->t.EncodeRequest();
     const Bytes sent = Payload(*big);
     ASSERT_EQ(sent.size(), 259u);
     EXPECT_EQ(sent[256] | sent[257] | sent[258], 0);
-    EXPECT_EQ(Bytes(sent.begin(), sent.begin() + 256), Bytes(big->m_DhSecret, big->m_DhSecret + 256));
-    ReleaseKeyAgreement();
+    EXPECT_EQ(Bytes(sent.begin(), sent.begin() + 256), Bytes(big->keys.Secret(), big->keys.Secret() + 256));
+
+    // A table without a key agreement sends zeros for every key field and
+    // reads no camera key.
+    TemplateTable bare;
+    bare.Load(u"Pub;200;a;b=c;0;0;TGDHPKey\r\nKey;4;a;b=c;0;0;TSDHSKey");
+    const std::span<const uint8_t> zeros = bare.EncodeRequest();
+    EXPECT_EQ(std::count(zeros.begin(), zeros.end(), 0), 204);
 }
 
 // A public value shorter than the prime is placed so that the 192 bytes read

@@ -7,24 +7,21 @@
 #include <memory>
 #include <string>
 
-#include "engine/CamEngine.h"
 #include "template/TemplateFile.h"
+#include "template/TemplateTable.h"
 
 using namespace orv;
 
 namespace {
 
-std::unique_ptr<CCamEngine> Parsed(const std::string& text)
+std::unique_ptr<TemplateTable> Parsed(const std::string& text)
 {
-    auto e = std::make_unique<CCamEngine>();
-    e->ResetFieldTable();
-    WCopy(e->m_WorkText, U16(text));
-    e->ClearFields();
-    EXPECT_EQ(e->ParseTemplate(u"\r\n"), 0);
+    auto e = std::make_unique<TemplateTable>();
+    e->Load(U16(text));
     return e;
 }
 
-std::string Var(const CCamEngine& e, const char* name)
+std::string Var(const TemplateTable& e, const char* name)
 {
     wchar out[300];
     e.GetVar(U16(name).c_str(), out);
@@ -79,9 +76,9 @@ TEST(TemplateParse, SingleLineForms)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         auto e = Parsed(c.line);
-        ASSERT_EQ(e->m_nFieldCount, 1);
-        ExpectEntry(e->m_Fields[0], c.want);
-        EXPECT_EQ(e->m_Fields[0].Kind, kParsed);
+        ASSERT_EQ(e->FieldCount(), 1);
+        ExpectEntry(e->Field(0), c.want);
+        EXPECT_EQ(e->Field(0).Kind, kParsed);
     }
 }
 
@@ -91,15 +88,15 @@ TEST(TemplateParse, LinesCommentsAndFinalLineEnd)
     auto plain = Parsed(body);
     auto ended = Parsed(body + "\r\n");
     for (auto* e : {plain.get(), ended.get()}) {
-        ASSERT_EQ(e->m_nFieldCount, 3);
-        EXPECT_EQ(Utf8(e->m_Fields[0].Name), "A");
-        EXPECT_EQ(Utf8(e->m_Fields[1].Name), "Pad");
-        EXPECT_EQ(Utf8(e->m_Fields[2].Name), "B");
-        EXPECT_EQ(e->m_Fields[3].Kind, kFree);
+        ASSERT_EQ(e->FieldCount(), 3);
+        EXPECT_EQ(Utf8(e->Field(0).Name), "A");
+        EXPECT_EQ(Utf8(e->Field(1).Name), "Pad");
+        EXPECT_EQ(Utf8(e->Field(2).Name), "B");
+        EXPECT_EQ(e->Field(3).Kind, kFree);
     }
     // Lines end at CR LF only: a bare LF stays inside the line.
     auto lf = Parsed("A;2;a;b\nB;2;a;b");
-    EXPECT_EQ(lf->m_nFieldCount, 1);
+    EXPECT_EQ(lf->FieldCount(), 1);
 }
 
 TEST(TemplateParse, AbortRuleEmptiesTableBeforeLastLine)
@@ -113,19 +110,19 @@ TEST(TemplateParse, AbortRuleEmptiesTableBeforeLastLine)
     for (const char* text : bad) {
         SCOPED_TRACE(text);
         auto e = Parsed(text);
-        EXPECT_EQ(e->m_nFieldCount, 0);
+        EXPECT_EQ(e->FieldCount(), 0);
         EXPECT_EQ(Var(*e, "A"), "ERROR");
         // Encoding an aborted table sends an empty payload.
-        e->EncodeRequest();
-        EXPECT_EQ(e->m_nPayloadLength, 0);
+        (void)e->EncodeRequest();
+        EXPECT_EQ(static_cast<int>(e->Payload().size()), 0);
     }
     // Followed only by the final CR LF, the line is the last line and gives
     // its entry, exactly as without that CR LF.
     for (const char* text : {"a;4=z;0;5;TW2S\r\n", "a;4=z;0;5;TW2S", "A;2;a;b=c;0;1;TW2S\r\na;4=z;0;5;TW2S\r\n"}) {
         SCOPED_TRACE(text);
         auto last = Parsed(text);
-        ASSERT_GE(last->m_nFieldCount, 1);
-        const TemplateField& f = last->m_Fields[last->m_nFieldCount - 1];
+        ASSERT_GE(last->FieldCount(), 1);
+        const TemplateField& f = last->Field(last->FieldCount() - 1);
         EXPECT_EQ(Utf8(f.Name), "a");
         EXPECT_EQ(f.Length, 4);
         EXPECT_EQ(Utf8(f.Extra1), "");
@@ -133,8 +130,29 @@ TEST(TemplateParse, AbortRuleEmptiesTableBeforeLastLine)
     }
     // Lines without "=" never abort; a bad item is just not stored.
     auto e = Parsed("a;4 4;x;y\r\nB;2;a;b");
-    ASSERT_EQ(e->m_nFieldCount, 2);
-    EXPECT_EQ(e->m_Fields[0].Length, 0);
+    ASSERT_EQ(e->FieldCount(), 2);
+    EXPECT_EQ(e->Field(0).Length, 0);
+}
+
+TEST(TemplateParse, TextEndsAtItsFirstZeroAndAtTheWorkArea)
+{
+    // The table parses no further than a zero unit, and no more than the
+    // 9999 units of the work area template text has always been read into.
+    std::u16string text = u"A;2;a;b=c;0;1;TW2S\r\n";
+    text.push_back(0);
+    text += u"B;2;a;b=c;0;2;TW2S";
+    TemplateTable zero;
+    zero.Load(text);
+    EXPECT_EQ(zero.FieldCount(), 1);
+
+    // A comment, CR LF, and 11 characters of the field line fill the area:
+    // ";7;TW2S" falls past it.
+    std::u16string longText(kWorkUnits - 1 - 2 - 11, u'/');
+    longText += u"\r\nA;2;a;b=c;0;7;TW2S";
+    TemplateTable cut;
+    cut.Load(longText);
+    ASSERT_EQ(cut.FieldCount(), 1);
+    EXPECT_EQ(Var(cut, "A"), ""); // the line lost its value items
 }
 
 TEST(TemplateParse, TableHoldsAtMost200Fields)
@@ -143,7 +161,7 @@ TEST(TemplateParse, TableHoldsAtMost200Fields)
     for (int i = 0; i < 205; ++i)
         text += "F" + std::to_string(i) + ";1;a;b=c;0;" + std::to_string(i) + ";TW2S\r\n";
     auto e = Parsed(text);
-    EXPECT_EQ(e->m_nFieldCount, 200);
+    EXPECT_EQ(e->FieldCount(), 200);
     EXPECT_EQ(Var(*e, "F199"), "199");
     EXPECT_EQ(Var(*e, "F200"), "ERROR");
 }
@@ -152,36 +170,36 @@ TEST(TemplateParse, EachSideIsCutAt255Characters)
 {
     const std::string longName(300, 'n');
     auto e = Parsed(longName + ";4;a;b=c;0;v;TW2S");
-    ASSERT_EQ(e->m_nFieldCount, 1);
-    EXPECT_EQ(Utf8(e->m_Fields[0].Name), std::string(255, 'n'));
-    EXPECT_EQ(e->m_Fields[0].Length, 0); // the length item fell beyond the cut
+    ASSERT_EQ(e->FieldCount(), 1);
+    EXPECT_EQ(Utf8(e->Field(0).Name), std::string(255, 'n'));
+    EXPECT_EQ(e->Field(0).Length, 0); // the length item fell beyond the cut
     // Stored strings are cut to their buffers.
     auto d = Parsed("a;4;" + std::string(40, 'x') + ";b=c;0;" + std::string(200, 'v') + ";TW2S");
-    EXPECT_EQ(Utf8(d->m_Fields[0].Extra1), std::string(31, 'x'));
-    EXPECT_EQ(Utf8(d->m_Fields[0].DefaultValue), std::string(127, 'v'));
-    EXPECT_EQ(Utf8(d->m_Fields[0].Value), std::string(200, 'v'));
+    EXPECT_EQ(Utf8(d->Field(0).Extra1), std::string(31, 'x'));
+    EXPECT_EQ(Utf8(d->Field(0).DefaultValue), std::string(127, 'v'));
+    EXPECT_EQ(Utf8(d->Field(0).Value), std::string(200, 'v'));
 }
 
 TEST(FieldTable, SetVarAndGetVar)
 {
     auto e = Parsed("A;2;a;b=c;0;1;TW2S\r\nA;2;a;b=c;0;2;TW2S\r\nB;2;a;b=c;0;3;TW2S");
-    EXPECT_EQ(e->SetVar(u"A", u"42"), -1);
-    EXPECT_EQ(Utf8(e->m_Fields[0].Value), "42");
-    EXPECT_EQ(e->m_Fields[0].Kind, kAssigned);
-    EXPECT_EQ(Utf8(e->m_Fields[1].Value), "2"); // only the first of two
-    EXPECT_EQ(e->m_Fields[1].Kind, kParsed);
+    EXPECT_TRUE(e->SetVar(u"A", u"42"));
+    EXPECT_EQ(Utf8(e->Field(0).Value), "42");
+    EXPECT_EQ(e->Field(0).Kind, kAssigned);
+    EXPECT_EQ(Utf8(e->Field(1).Value), "2"); // only the first of two
+    EXPECT_EQ(e->Field(1).Kind, kParsed);
 
-    EXPECT_EQ(e->SetVarInt(u"New", -12), -1);
-    ASSERT_EQ(e->m_nFieldCount, 4);
+    EXPECT_TRUE(e->SetVarInt(u"New", -12));
+    ASSERT_EQ(e->FieldCount(), 4);
     EXPECT_EQ(Var(*e, "New"), "-12");
-    EXPECT_EQ(e->m_Fields[3].Length, 0);
+    EXPECT_EQ(e->Field(3).Length, 0);
 
     EXPECT_EQ(Var(*e, "a"), "ERROR"); // case-sensitive
     EXPECT_EQ(Var(*e, "Missing"), "ERROR");
     wchar out[300];
     e->GetVar(nullptr, out);
     EXPECT_EQ(Utf8(out), "ERROR");
-    EXPECT_EQ(e->SetVar(nullptr, u"x"), 0);
+    EXPECT_FALSE(e->SetVar(nullptr, u"x"));
 
     // A value is cut to 299 characters and the old one fully replaced.
     e->SetVar(u"B", U16(std::string(400, 'z')).c_str());
@@ -195,22 +213,22 @@ TEST(FieldTable, NewVariableNeverTakesWireRoom)
     // After an aborted parse entry 0 still holds a 4-byte field; a new
     // variable written there must not inherit it.
     auto e = Parsed("a;4;x;y=z;0;5;TW2S\r\nb;4=z\r\nc;1;x;y");
-    ASSERT_EQ(e->m_nFieldCount, 0);
-    EXPECT_EQ(e->SetVar(u"Mode", u"3"), -1);
-    e->EncodeRequest();
-    EXPECT_EQ(e->m_nPayloadLength, 0);
+    ASSERT_EQ(e->FieldCount(), 0);
+    EXPECT_TRUE(e->SetVar(u"Mode", u"3"));
+    (void)e->EncodeRequest();
+    EXPECT_EQ(static_cast<int>(e->Payload().size()), 0);
 }
 
 TEST(FieldTable, FullTableStoresNothing)
 {
-    auto e = std::make_unique<CCamEngine>();
+    auto e = std::make_unique<TemplateTable>();
     e->ClearFields();
     for (int i = 0; i < 200; ++i)
-        ASSERT_EQ(e->SetVarInt(U16("V" + std::to_string(i)).c_str(), i), -1);
-    EXPECT_EQ(e->SetVar(u"Extra", u"1"), 0);
-    EXPECT_EQ(e->m_nFieldCount, 200);
+        ASSERT_TRUE(e->SetVarInt(U16("V" + std::to_string(i)).c_str(), i));
+    EXPECT_FALSE(e->SetVar(u"Extra", u"1"));
+    EXPECT_EQ(e->FieldCount(), 200);
     EXPECT_EQ(Var(*e, "Extra"), "ERROR");
-    EXPECT_EQ(e->SetVar(u"V7", u"x"), -1); // existing names still change
+    EXPECT_TRUE(e->SetVar(u"V7", u"x")); // existing names still change
     EXPECT_EQ(Var(*e, "V7"), "x");
 }
 
@@ -218,13 +236,13 @@ TEST(FieldTable, ClearAndResetAndInsert)
 {
     auto e = Parsed("A;2;a;b=c;0;1;TW2S");
     e->ResetFieldTable();
-    EXPECT_EQ(e->m_nFieldCount, 0);
-    EXPECT_EQ(e->m_Fields[0].Kind, kFree);
-    EXPECT_EQ(e->m_Fields[0].Length, 2); // reset leaves the other fields
-    EXPECT_EQ(Utf8(e->m_Fields[0].Transform), "TW2S");
+    EXPECT_EQ(e->FieldCount(), 0);
+    EXPECT_EQ(e->Field(0).Kind, kFree);
+    EXPECT_EQ(e->Field(0).Length, 2); // reset leaves the other fields
+    EXPECT_EQ(Utf8(e->Field(0).Transform), "TW2S");
     e->ClearFields();
-    EXPECT_EQ(e->m_Fields[0].Length, 0);
-    EXPECT_EQ(Utf8(e->m_Fields[0].Transform), "");
+    EXPECT_EQ(e->Field(0).Length, 0);
+    EXPECT_EQ(Utf8(e->Field(0).Transform), "");
 
     TemplateField f {};
     f.Kind = kParsed;
@@ -232,8 +250,8 @@ TEST(FieldTable, ClearAndResetAndInsert)
         c = u'x'; // unterminated: the table terminates it
     for (int i = 0; i < 201; ++i)
         e->InsertField(f);
-    EXPECT_EQ(WLen(e->m_Fields[199].Name, 300), 299u);
-    EXPECT_EQ(e->m_nFieldCount, 0); // InsertField never counts
+    EXPECT_EQ(WLen(e->Field(199).Name, 300), 299u);
+    EXPECT_EQ(e->FieldCount(), 0); // InsertField never counts
 }
 
 TEST(TemplateFile, FolderAndReading)
@@ -251,11 +269,11 @@ TEST(TemplateFile, FolderAndReading)
         std::ofstream(dir / "Big_temp", std::ios::binary) << big;
     }
     static char text[kTemplateTextBytes];
-    auto e = std::make_unique<CCamEngine>();
+    auto e = std::make_unique<TemplateTable>();
     EXPECT_EQ(LoadTemplateInto(*e, folder, "Missing_temp", text), 1);
     EXPECT_EQ(ReadTemplateFile(folder, "", text), 1); // the folder itself
     EXPECT_EQ(LoadTemplateInto(*e, folder, "Small_temp", text), 0);
-    ASSERT_EQ(e->m_nFieldCount, 1);
+    ASSERT_EQ(e->FieldCount(), 1);
     EXPECT_EQ(Var(*e, "A"), "258");
 
     EXPECT_EQ(ReadTemplateFile(folder, "Big_temp", text), 0);

@@ -58,7 +58,7 @@ struct Bench {
     {
         return pairing.Tick([this](int32_t step) {
             steps.push_back(step);
-            return step == 179 ? answer179 : step == 180 ? answer180 : answer181;
+            return static_cast<PageResult>(step == 179 ? answer179 : step == 180 ? answer180 : answer181);
         });
     }
 };

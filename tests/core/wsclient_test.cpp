@@ -36,10 +36,10 @@ TEST(WSClient, ClosedClientRefusesEveryTransfer)
     CUT_WSClient c;
     char buf[8] = {};
     int len = sizeof buf;
-    EXPECT_EQ(c.SendDatagram(buf, len), kWsNoSocket);
-    EXPECT_EQ(c.ReceiveDatagram(buf, len, 1), kWsNoSocket);
-    EXPECT_NE(c.EnableBroadcast(), 0);
-    EXPECT_EQ(c.CloseSockets(), 0);
+    EXPECT_EQ(c.SendDatagram(buf, len), WsResult::NoSocket);
+    EXPECT_EQ(c.ReceiveDatagram(buf, len, 1), WsResult::NoSocket);
+    EXPECT_FALSE(c.EnableBroadcast());
+    EXPECT_TRUE(c.CloseSockets());
     EXPECT_EQ(c.m_hSocket, -1);
     EXPECT_EQ(c.m_nLocalPort, 0);
     EXPECT_STREQ(c.m_szHost, "");
@@ -48,23 +48,23 @@ TEST(WSClient, ClosedClientRefusesEveryTransfer)
 TEST(WSClient, SecondOpenKeepsTheFirstSocket)
 {
     CUT_WSClient c;
-    ASSERT_EQ(c.OpenDatagram("127.0.0.1", 9, "127.0.0.1"), 0);
+    ASSERT_EQ(c.OpenDatagram("127.0.0.1", 9, "127.0.0.1"), WsResult::Ok);
     const int first = c.m_hSocket;
     EXPECT_EQ(c.m_nSockType, 2);
     EXPECT_NE(c.m_nLocalPort, 0);
     EXPECT_EQ(c.m_nRemotePort, 9);
-    EXPECT_EQ(c.OpenDatagram("127.0.0.1", 9, "127.0.0.1"), kWsAlreadyOpen);
+    EXPECT_EQ(c.OpenDatagram("127.0.0.1", 9, "127.0.0.1"), WsResult::AlreadyOpen);
     EXPECT_EQ(c.m_hSocket, first);
     // A closed client can be opened again.
-    EXPECT_EQ(c.CloseSockets(), 0);
-    EXPECT_EQ(c.OpenDatagram("127.0.0.1", 9, nullptr), 0);
+    EXPECT_TRUE(c.CloseSockets());
+    EXPECT_EQ(c.OpenDatagram("127.0.0.1", 9, nullptr), WsResult::Ok);
 }
 
 TEST(WSClient, LocalAddressNotOnThisMachineFailsToBind)
 {
     CUT_WSClient c;
     for (const char* local : {"198.18.254.254", "not an address", ""}) {
-        EXPECT_EQ(c.OpenDatagram("127.0.0.1", 9, local), kWsBindFailed) << local;
+        EXPECT_EQ(c.OpenDatagram("127.0.0.1", 9, local), WsResult::BindFailed) << local;
         EXPECT_EQ(c.m_hSocket, -1);
     }
 }
@@ -72,11 +72,11 @@ TEST(WSClient, LocalAddressNotOnThisMachineFailsToBind)
 TEST(WSClient, SilenceTimesOutAfterTheWaitAndLeavesLengthAlone)
 {
     CUT_WSClient c;
-    ASSERT_EQ(c.OpenDatagram("127.0.0.1", 9, "127.0.0.1"), 0);
+    ASSERT_EQ(c.OpenDatagram("127.0.0.1", 9, "127.0.0.1"), WsResult::Ok);
     char buf[16];
     int len = 16;
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(c.ReceiveDatagram(buf, len, 1), kWsTimedOut);
+    EXPECT_EQ(c.ReceiveDatagram(buf, len, 1), WsResult::TimedOut);
     const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_GE(waited, 0.95);
     EXPECT_EQ(len, 16);
@@ -86,9 +86,9 @@ TEST(WSClient, DatagramsGoOutAndComeBackWhole)
 {
     Listener peer;
     CUT_WSClient c;
-    ASSERT_EQ(c.OpenDatagram("127.0.0.1", peer.port, "127.0.0.1"), 0);
+    ASSERT_EQ(c.OpenDatagram("127.0.0.1", peer.port, "127.0.0.1"), WsResult::Ok);
     int len = 5;
-    ASSERT_EQ(c.SendDatagram("hello", len), 0);
+    ASSERT_EQ(c.SendDatagram("hello", len), WsResult::Ok);
     EXPECT_EQ(len, 5);
 
     char got[16] = {};
@@ -104,11 +104,11 @@ TEST(WSClient, DatagramsGoOutAndComeBackWhole)
     sendto(peer.fd, "ab", 2, 0, reinterpret_cast<sockaddr*>(&from), fromLen);
     char buf[4] = {};
     int n = 4;
-    ASSERT_EQ(c.ReceiveDatagram(buf, n, 1), 0);
+    ASSERT_EQ(c.ReceiveDatagram(buf, n, 1), WsResult::Ok);
     EXPECT_EQ(n, 4);
     EXPECT_EQ(std::string(buf, 4), "0123");
     n = 4;
-    ASSERT_EQ(c.ReceiveDatagram(buf, n, 1), 0);
+    ASSERT_EQ(c.ReceiveDatagram(buf, n, 1), WsResult::Ok);
     EXPECT_EQ(n, 2);
     EXPECT_EQ(ntohs(c.m_Peer.sin_port), peer.port);
 }
@@ -118,19 +118,19 @@ TEST(WSClient, SendFailuresReportTwentyTwo)
     CUT_WSClient c;
     // Port 0 is refused by the system; a destination that is not an address
     // must not quietly become the broadcast address.
-    ASSERT_EQ(c.OpenDatagram("127.0.0.1", 0, "127.0.0.1"), 0);
+    ASSERT_EQ(c.OpenDatagram("127.0.0.1", 0, "127.0.0.1"), WsResult::Ok);
     int len = 3;
-    EXPECT_EQ(c.SendDatagram("abc", len), kWsSendFailed);
-    c.CloseSockets();
-    ASSERT_EQ(c.OpenDatagram("no.such.host", 9, "127.0.0.1"), 0);
+    EXPECT_EQ(c.SendDatagram("abc", len), WsResult::SendFailed);
+    (void)c.CloseSockets();
+    ASSERT_EQ(c.OpenDatagram("no.such.host", 9, "127.0.0.1"), WsResult::Ok);
     len = 3;
-    EXPECT_EQ(c.SendDatagram("abc", len), kWsSendFailed);
+    EXPECT_EQ(c.SendDatagram("abc", len), WsResult::SendFailed);
 }
 
 TEST(WSClient, ReceiveBufferCanBeEnlarged)
 {
     CUT_WSClient c;
-    ASSERT_EQ(c.OpenDatagram("127.0.0.1", 9, "127.0.0.1"), 0);
+    ASSERT_EQ(c.OpenDatagram("127.0.0.1", 9, "127.0.0.1"), WsResult::Ok);
     int before = 0;
     socklen_t l = sizeof before;
     getsockopt(c.m_hSocket, SOL_SOCKET, SO_RCVBUF, &before, &l);

@@ -14,7 +14,8 @@
 
 #include "engine/CamEngine.h"
 #include "support/NetnsLab.h"
-#include "template/Operations.h"
+#include "session/CameraLink.h"
+#include "session/Operations.h"
 
 using namespace orv;
 using orvtest::NetnsLab;
@@ -70,8 +71,7 @@ std::map<int, int> FoundPerSegment(CCamEngine& e)
 {
     std::map<int, int> out;
     for (int32_t i = 0; i < e.CountRecords(); ++i) {
-        e.SelectRecord(i);
-        const std::string mac = Utf8(e.GetSelMacText());
+        const std::string mac = Utf8(e.Record(i)->MacText());
         if (mac.rfind("02.4c.", 0) == 0)
             ++out[std::stoi(mac.substr(6, 2), nullptr, 16)];
     }
@@ -160,9 +160,9 @@ TEST(LossyNetwork, AllAdaptersAreSearchedAtOnceAndAdaptersWithoutCarrierAreSkipp
     }));
     EXPECT_EQ(found[1], 1);
     EXPECT_EQ(found[2], 1);
-    EXPECT_EQ(engine.m_nSearchedAdapters, 2);
-    EXPECT_EQ(engine.m_nAddrCount, 2); // the adapter without carrier is not listed
-    EXPECT_EQ(engine.m_nStatus, 15);
+    EXPECT_EQ(engine.SearchedAdapters(), 2);
+    EXPECT_EQ(engine.AddressCount(), 2); // the adapter without carrier is not listed
+    EXPECT_EQ(engine.Status(), 15);
     // 3 s of silence after the last request, once for all adapters (one
     // after another it took 3 s per adapter).
     EXPECT_LE(seconds, 4.5);
@@ -178,21 +178,24 @@ struct HostileLab : ::testing::Test {
         ASSERT_TRUE(lab->Ok()) << lab->Error();
     }
     // Verification from the pc's adapter, the way the pages run it.
-    int Verify(const char16_t* mac, int waitSeconds, double& seconds)
+    int Verify(const MacBytes& mac, int waitSeconds, double& seconds)
     {
         int result = -2;
         lab->RunInPc([&] {
             engine.RefreshAddresses();
-            engine.m_nAdapterChoice = 0;
-            engine.m_nReplyWaitSeconds = waitSeconds;
+            link.SetAdapterChoice(0);
+            link.SetTarget(mac);
+            link.SetCameraAddress(u"198.18.1.50");
+            engine.Transport().ReplyWaitSeconds = waitSeconds;
             const auto start = Clock::now();
-            result = engine.Verification(mac, u"admin", u"198.18.1.50", u"secret");
+            result = StatusNumber(link.RunTemplateOperation(kOpVerification, u"admin", u"secret"));
             seconds = SecondsSince(start);
         });
         return result;
     }
     std::unique_ptr<NetnsLab> lab;
     CCamEngine engine;
+    CameraLink link{engine};
 };
 
 TEST_F(HostileLab, StrayJustBeforeTheAnswerIsIgnored)
@@ -202,10 +205,9 @@ TEST_F(HostileLab, StrayJustBeforeTheAnswerIsIgnored)
         {"--stray", "500", "--camera", "mac=02:4c:01:00:00:01,id=admin,pwd=secret"});
     ASSERT_TRUE(lab->Ok()) << lab->Error();
     double seconds = 0;
-    EXPECT_EQ(Verify(u"02:4c:01:00:00:01", 10, seconds), -1);
-    EXPECT_EQ(engine.m_nStatus, 0);
-    uint8_t block[kStatusBlockSize];
-    engine.GetStatusBlock(block);
+    EXPECT_EQ(Verify({0x02, 0x4c, 0x01, 0, 0, 0x01}, 10, seconds), -1);
+    EXPECT_EQ(link.Status(), 0);
+    const uint8_t* block = link.StatusBlock().data();
     EXPECT_EQ(block[0] | (block[1] << 8), 0); // accepted
 }
 
@@ -216,8 +218,8 @@ TEST_F(HostileLab, FloodOfEmptyDatagramsEndsAfterTheTriesAsNoReply)
     lab->StartSimulator(lab->AddCameraHost(1, "198.18.1.66/24"), {"--flood", "60000", "--log", log});
     ASSERT_TRUE(lab->Ok()) << lab->Error();
     double seconds = 0;
-    EXPECT_EQ(Verify(u"02:4c:01:00:00:09", 2, seconds), 3);
-    EXPECT_EQ(engine.m_nStatus, 3);
+    EXPECT_EQ(Verify({0x02, 0x4c, 0x01, 0, 0, 0x09}, 2, seconds), 3);
+    EXPECT_EQ(link.Status(), 3);
     // Three tries of two seconds each, not a wait the flood keeps alive.
     EXPECT_LT(seconds, 12.0);
     std::string requests;

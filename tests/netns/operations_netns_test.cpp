@@ -14,7 +14,7 @@
 
 #include "engine/CamEngine.h"
 #include "support/NetnsLab.h"
-#include "template/CameraSession.h"
+#include "session/CameraSession.h"
 
 using namespace orv;
 using orvtest::NetnsLab;
@@ -65,9 +65,8 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         engine.WaitForSearch();
         for (int32_t i = 0; i < engine.CountRecords(); ++i) {
-            engine.SelectRecord(i);
-            if (Utf8(engine.GetSelMacText()) == mac)
-                return session.PrepareSelected(i) == -1;
+            if (Utf8(engine.Record(i)->MacText()) == mac)
+                return session.PrepareSelected(i) == PageResult::Accepted;
         }
         return false;
     }
@@ -90,13 +89,13 @@ TEST_F(OperationsLab, ConfiguresACameraThroughTheAdapterItWasFoundOn)
         EXPECT_EQ(settings.AdapterIndex, 0);
         EXPECT_EQ(settings.WlanEnabled, 1);
         EXPECT_EQ(Utf8(settings.CameraName), "Hall");
-        ASSERT_EQ(session.CheckLogin(u"admin", u"secret"), -1);
+        ASSERT_EQ(ResultNumber(session.CheckLogin(u"admin", u"secret")), -1);
         EXPECT_EQ(Utf8(settings.ESSID), "office");
         WCopy(settings.CameraName, u"Lobby");
         WCopy(settings.CameraIP, u"198.18.1.60");
         WCopy(settings.ESSID, u"new-net");
         WCopy(settings.WirelessEnableText, u"1");
-        EXPECT_EQ(session.ApplySettings(true), -1);
+        EXPECT_EQ(ResultNumber(session.ApplySettings(true)), -1);
     }));
     auto st = ReadState(s_near);
     EXPECT_EQ(st["name"], "Lobby");
@@ -116,10 +115,10 @@ TEST_F(OperationsLab, ForeignSubnetCameraAnsweringByBroadcast)
         session.m_Sleep = [&](int ms) { waits.push_back(ms); };
         ASSERT_TRUE(Pick(engine, session, "02.00.00.00.07.07"));
         EXPECT_EQ(Utf8(settings.CameraIP), "198.19.77.5");
-        ASSERT_EQ(session.CheckLogin(u"admin", u"secret"), -1);
+        ASSERT_EQ(ResultNumber(session.CheckLogin(u"admin", u"secret")), -1);
         WCopy(settings.CameraIP, u"198.18.1.77");
         WCopy(settings.SubnetMask, u"255.255.255.0");
-        EXPECT_EQ(session.ApplySettings(false), -1);
+        EXPECT_EQ(ResultNumber(session.ApplySettings(false)), -1);
     }));
     EXPECT_EQ(ReadState(s_far)["ip"], "198.18.1.77");
     EXPECT_EQ(waits, std::vector<int>{300});
@@ -133,10 +132,10 @@ TEST_F(OperationsLab, TheWrongAdapterReachesNoCamera)
         CameraSession session(engine, settings, kTemplates);
         ASSERT_TRUE(Pick(engine, session, "02.00.00.00.01.01"));
         settings.AdapterIndex = 1; // eth1: the other segment
-        engine.m_nReplyWaitSeconds = 1;
-        EXPECT_EQ(session.CheckLogin(u"admin", u"secret"), 30);
+        engine.Transport().ReplyWaitSeconds = 1;
+        EXPECT_EQ(ResultNumber(session.CheckLogin(u"admin", u"secret")), 30);
         EXPECT_EQ(session.m_nMsgCode, 1500);
-        EXPECT_EQ(engine.m_nStatus, 3);
+        EXPECT_EQ(session.Link().Status(), 3);
     }));
 }
 
@@ -147,9 +146,9 @@ TEST_F(OperationsLab, WpsPairingWithKeyAgreement)
         WizardSettings settings;
         CameraSession session(engine, settings, kTemplates);
         ASSERT_TRUE(Pick(engine, session, "02.00.00.00.01.01"));
-        ASSERT_EQ(session.CheckLogin(u"admin", u"secret"), -1);
+        ASSERT_EQ(ResultNumber(session.CheckLogin(u"admin", u"secret")), -1);
         settings.WpsMode = 1;
-        EXPECT_EQ(session.RunWpsPairing(u"admin", u"secret", "12345670", 50, 30), -1);
+        EXPECT_EQ(ResultNumber(session.RunWpsPairing(u"admin", u"secret", "12345670", 50, 30)), -1);
     }));
     auto st = ReadState(s_near);
     EXPECT_EQ(st["wps_secret_ok"], "1");

@@ -26,14 +26,12 @@ struct Found {
 };
 
 // Every record of a finished search, by MAC text.
-std::map<std::string, Found> Records(CCamEngine& e)
+std::map<std::string, Found> Records(const CCamEngine& e)
 {
     std::map<std::string, Found> out;
     for (int32_t i = 0; i < e.CountRecords(); ++i) {
-        e.SelectRecord(i);
-        Found f{Utf8(e.GetSelModel()), Utf8(e.GetSelName()), Utf8(e.GetSelIpText()), e.GetSelWebPort(),
-            e.GetSelAdapterIndex()};
-        out[Utf8(e.GetSelMacText())] = f;
+        const FoundCamera c = *e.Record(i);
+        out[Utf8(c.MacText())] = Found{Utf8(c.Model()), Utf8(c.Name()), Utf8(c.IpText()), c.WebPort(), c.AdapterIndex()};
     }
     return out;
 }
@@ -130,13 +128,13 @@ TEST_F(SearchLab, FindsCamerasOnBothSegmentsOnceEach)
 
     // The address table: every up adapter, addresses grouped per adapter, the
     // labelled address with its interface, the down adapter left out.
-    ASSERT_EQ(engine.m_nAddrCount, 3);
-    EXPECT_EQ(Utf8(engine.m_AddrText[0]), "198.18.1.1");
-    EXPECT_EQ(Utf8(engine.m_AddrText[1]), "198.18.1.2");
-    EXPECT_EQ(Utf8(engine.m_AddrText[2]), "198.18.2.1");
-    EXPECT_EQ(engine.m_AddrAdapter[1], 0);
-    EXPECT_EQ(engine.m_AddrAdapter[2], 1);
-    EXPECT_EQ(engine.m_nSearchedAdapters, 2);
+    ASSERT_EQ(engine.AddressCount(), 3);
+    EXPECT_EQ(Utf8(engine.AddressText(0)), "198.18.1.1");
+    EXPECT_EQ(Utf8(engine.AddressText(1)), "198.18.1.2");
+    EXPECT_EQ(Utf8(engine.AddressText(2)), "198.18.2.1");
+    EXPECT_EQ(engine.AddressAdapter(1), 0);
+    EXPECT_EQ(engine.AddressAdapter(2), 1);
+    EXPECT_EQ(engine.SearchedAdapters(), 2);
 
     // Unicast, broadcast, delayed, short (zero-filled) and long (cut)
     // replies; the foreign-subnet camera; the second segment's camera.
@@ -145,7 +143,7 @@ TEST_F(SearchLab, FindsCamerasOnBothSegmentsOnceEach)
     EXPECT_EQ(found.size(), expected.size());
     for (const auto& mac : expected)
         EXPECT_TRUE(found.count(mac)) << mac;
-    EXPECT_EQ(engine.m_nFound, static_cast<int32_t>(expected.size()));
+    EXPECT_EQ(engine.FoundCount(), static_cast<int32_t>(expected.size()));
 
     // Ignored: wrong sequence, wrong opcode, refused, too short to hold a
     // header, silent.
@@ -197,16 +195,16 @@ TEST_F(SearchLab, AdapterWhoseFirstAddressIsUnsetIsSkippedWhole)
     // The system cannot give an interface 0.0.0.0, so the adapter list is
     // put in by hand: the first adapter's second address is a real one and
     // must still not be searched.
-    engine.m_AdapterSource = [] {
+    engine.SetAdapterSource([] {
         return std::vector<AdapterAddresses>{{"eth0", {"0.0.0.0", "198.18.1.1"}}, {"eth1", {"198.18.2.1"}}};
-    };
+    });
     std::map<std::string, Found> found;
     const std::size_t before = ReadFile(s_log1).size();
     ASSERT_TRUE(s_lab->RunInPc([&] {
         SearchToEnd(engine);
         found = Records(engine);
     }));
-    EXPECT_EQ(engine.m_nSearchedAdapters, 1);
+    EXPECT_EQ(engine.SearchedAdapters(), 1);
     EXPECT_EQ(ReadFile(s_log1).size(), before) << "segment 1 was searched";
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found["02.00.00.00.01.01"].Name, "HallAgain");
@@ -226,7 +224,7 @@ TEST_F(SearchLab, EachSearchStartsAFreshListWithANewSequence)
     }));
     EXPECT_EQ(first, 7u);
     EXPECT_EQ(second, 7u);
-    EXPECT_EQ(engine.m_nSeq, 2);
+    EXPECT_EQ(engine.Sequence(), 2);
 }
 
 TEST(SearchEmpty, TwoSilentAdaptersEndAfterOneWaitWithReceiveStatus)
@@ -246,8 +244,8 @@ TEST(SearchEmpty, TwoSilentAdaptersEndAfterOneWaitWithReceiveStatus)
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }));
     EXPECT_EQ(engine.CountRecords(), 0);
-    EXPECT_EQ(engine.m_nStatus, 15);
-    EXPECT_EQ(engine.m_nSearchedAdapters, 2);
+    EXPECT_EQ(engine.Status(), 15);
+    EXPECT_EQ(engine.SearchedAdapters(), 2);
     // Both adapters wait together: 3 seconds of silence after the last
     // request, not 3 seconds per adapter.
     EXPECT_GE(seconds, 3.0);
@@ -263,8 +261,8 @@ TEST(SearchEmpty, NoAdapterEndsAtOnce)
     ASSERT_TRUE(lab.Ok()) << lab.Error();
     CCamEngine engine;
     ASSERT_TRUE(lab.RunInPc([&] { SearchToEnd(engine); }));
-    EXPECT_EQ(engine.m_nAddrCount, 0);
-    EXPECT_EQ(engine.m_nSearchedAdapters, 0);
+    EXPECT_EQ(engine.AddressCount(), 0);
+    EXPECT_EQ(engine.SearchedAdapters(), 0);
     EXPECT_EQ(engine.CountRecords(), 0);
 }
 

@@ -30,23 +30,23 @@ std::string ReadFile(const std::string& path)
 
 // Opens on `local`, broadcasts one discovery request, collects the MAC keys
 // of replies until a 1-second silence.
-std::set<uint64_t> Exchange(const char* local, uint16_t seq, int& lastCode)
+std::set<uint64_t> Exchange(const char* local, uint16_t seq, WsResult& lastCode)
 {
     std::set<uint64_t> macs;
     CUT_WSClient c;
     lastCode = c.OpenDatagram("255.255.255.255", kCameraPort, local);
-    if (lastCode)
+    if (lastCode != WsResult::Ok)
         return macs;
-    EXPECT_EQ(c.EnableBroadcast(), 0);
+    EXPECT_TRUE(c.EnableBroadcast());
     uint8_t request[kDiscoveryRequestSize];
     BuildDiscoveryRequest(request, seq, 1);
     int len = sizeof request;
-    EXPECT_EQ(c.SendDatagram(request, len), 0);
+    EXPECT_EQ(c.SendDatagram(request, len), WsResult::Ok);
     for (;;) {
         CamRecord r{};
         int n = static_cast<int>(kDiscoveryReplySize);
         lastCode = c.ReceiveDatagram(r.Bytes(), n, 1);
-        if (lastCode)
+        if (lastCode != WsResult::Ok)
             break;
         if (IsAcceptedReply(r, n, request))
             macs.insert(MacKey(r.Mac));
@@ -80,9 +80,9 @@ protected:
 TEST_F(ReplyStyles, UnicastAndForeignBroadcastRepliesBothArrive)
 {
     std::set<uint64_t> macs;
-    int code = 0;
+    WsResult code = WsResult::Ok;
     ASSERT_TRUE(m_Lab.RunInPc([&] { macs = Exchange("198.18.1.1", 0x0102, code); }));
-    EXPECT_EQ(code, kWsTimedOut);
+    EXPECT_EQ(code, WsResult::TimedOut);
     EXPECT_EQ(macs, (std::set<uint64_t>{0x02000000000aULL, 0x02000000000bULL}));
     const std::string log = ReadFile(m_Log);
     EXPECT_NE(log.find("seq=258 from=198.18.1.1:"), std::string::npos) << log;
@@ -91,7 +91,7 @@ TEST_F(ReplyStyles, UnicastAndForeignBroadcastRepliesBothArrive)
 TEST_F(ReplyStyles, SecondAddressIsTheSourceWhenChosen)
 {
     std::set<uint64_t> macs;
-    int code = 0;
+    WsResult code = WsResult::Ok;
     ASSERT_TRUE(m_Lab.RunInPc([&] { macs = Exchange("198.18.1.2", 7, code); }));
     EXPECT_EQ(macs.size(), 2u);
     EXPECT_NE(ReadFile(m_Log).find("seq=7 from=198.18.1.2:"), std::string::npos) << ReadFile(m_Log);
@@ -100,9 +100,9 @@ TEST_F(ReplyStyles, SecondAddressIsTheSourceWhenChosen)
 TEST_F(ReplyStyles, OtherAdapterNeitherSendsNorHearsThisSegment)
 {
     std::set<uint64_t> macs;
-    int code = 0;
+    WsResult code = WsResult::Ok;
     ASSERT_TRUE(m_Lab.RunInPc([&] { macs = Exchange("198.18.2.1", 9, code); }));
-    EXPECT_EQ(code, kWsTimedOut);
+    EXPECT_EQ(code, WsResult::TimedOut);
     EXPECT_TRUE(macs.empty());
     EXPECT_EQ(ReadFile(m_Log).find("seq=9 "), std::string::npos);
 }

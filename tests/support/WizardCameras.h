@@ -39,18 +39,14 @@ inline orv::CamRecord MakeCameraRecord(uint32_t n, const std::string& model, con
 // and sends nothing (no adapters).
 inline void FeedCameras(orv::CCamEngine& engine, std::vector<std::vector<orv::CamRecord>> batches, int pauseMs = 0)
 {
-    engine.m_AdapterSource = [&engine, batches = std::move(batches), pauseMs] {
+    engine.SetAdapterSource([&engine, batches = std::move(batches), pauseMs] {
         for (const auto& batch : batches) {
-            {
-                std::lock_guard lock(engine.m_csDone);
-                engine.m_Found.insert(engine.m_Found.end(), batch.begin(), batch.end());
-                engine.m_nFound = static_cast<int32_t>(engine.m_Found.size());
-            }
+            engine.AddRecords(batch);
             if (pauseMs > 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
         }
         return std::vector<orv::AdapterAddresses>{};
-    };
+    });
 }
 
 } // namespace orvtest

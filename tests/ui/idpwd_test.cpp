@@ -36,6 +36,7 @@ protected:
         skin.WriteIni(kIni);
         QFile::link(QStringLiteral(ORVANTA_BIN_DIR "/tOrvanta"), skin.Path(QStringLiteral("tOrvanta")));
         WCopy(settings.MacText, u"02.00.00.00.00.01");
+        settings.Mac = {2, 0, 0, 0, 0, 1};
         WCopy(settings.CameraIP, u"192.168.0.20");
         settings.AdapterIndex = -1;
         settings.Kind = 2;
@@ -258,7 +259,7 @@ TEST_F(IdPwdTest, MissingTemplateShowsMessage62WithoutTraffic)
     page->SendCommand(IDC_NEXT);
     ASSERT_EQ(Shown(), std::vector<std::string>{"M62"});
     EXPECT_EQ(boxes.Calls()[0].type, MB_ICONEXCLAMATION);
-    EXPECT_EQ(page->LastResult(), 1);
+    EXPECT_EQ(page->LastResult(), PageResult::TemplateMissing);
 }
 
 TEST_F(IdPwdTest, EnterAndEscapeKeepThePage)

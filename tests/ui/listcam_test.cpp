@@ -147,8 +147,10 @@ TEST_F(ListCamTest, TitlesChooseTheText)
     EXPECT_EQ(Cell(0, 1), "10.0.0.3"); // "IP" is tested before "MAC"
     EXPECT_EQ(Cell(0, 2), "");         // a title no rule names shows nothing
     EXPECT_EQ(Cell(0, 3), "Porch");
-    // Without a MAC column the pick compares column 0 and finds nothing.
-    EXPECT_TRUE(page->SelectedIp().empty());
+    // The row names its record, so the pick works whatever the columns show
+    // (no column here holds the MAC address).
+    EXPECT_EQ(Utf8(page->SelectedIp()), "10.0.0.3");
+    EXPECT_EQ(page->SelectedRecord(), 0);
 }
 
 TEST_F(ListCamTest, NoColumnZeroNoRows)

@@ -62,6 +62,7 @@ protected:
         skin.WritePicture(QStringLiteral("Image/btn.png"), 20, 20);
         QFile::link(QStringLiteral(ORVANTA_BIN_DIR "/tOrvanta"), skin.Path(QStringLiteral("tOrvanta")));
         WCopy(settings.MacText, u"02.00.00.00.00.01");
+        settings.Mac = {2, 0, 0, 0, 0, 1};
         WCopy(settings.ListedIP, u"192.168.0.20");
         settings.AdapterIndex = -1;
         settings.Kind = 2;
@@ -196,12 +197,10 @@ TEST_F(SummaryTest, NetworkSummarySendsAutoWithDhcp)
     for (const wchar* field : {settings.CameraIP, settings.SubnetMask, settings.Gateway, settings.PrimaryDNS,
                                settings.SecondaryDNS})
         EXPECT_EQ(Utf8(field), "Auto");
-    wchar sent[300] = {};
-    for (const char16_t* var : {u"CameraIP", u"SubNetMask", u"Gateway", u"PriDNS", u"SecDNS"}) {
-        engine.GetVar(var, sent);
-        EXPECT_EQ(Utf8(sent), "Auto") << Utf8(var);
-    }
+    // "Auto" goes out as an address the camera reads as 0.0.0.0.
     auto st = sim.State();
+    for (const char* key : {"ip", "mask", "gw", "dns1", "dns2"})
+        EXPECT_EQ(st[key], "0.0.0.0") << key;
     EXPECT_EQ(st["dhcp"], "1");
     EXPECT_EQ(st["name"], "Porch");
     EXPECT_EQ(st["resets"], "0");
@@ -232,8 +231,8 @@ TEST_F(SummaryTest, FixedAddressNewPasswordAndResetReachTheCamera)
     EXPECT_EQ(st["resets"], "1");
     // The camera now takes the new password only.
     CameraSession check(engine, settings, std::string(ORVANTA_BIN_DIR) + "/tOrvanta/");
-    EXPECT_EQ(check.RunVerification(u"admin", u"n3w-pass"), -1);
-    EXPECT_EQ(check.RunVerification(u"admin", u"secret"), 18);
+    EXPECT_EQ(check.RunVerification(u"admin", u"n3w-pass"), PageResult::Accepted);
+    EXPECT_EQ(check.RunVerification(u"admin", u"secret"), PageResult::Refused);
 }
 
 TEST_F(SummaryTest, WirelessSummariesWriteTheWirelessSettings)

@@ -45,36 +45,40 @@ public:
     QString idSent, pwdSent;
 
 protected:
-    int RunQueryWps() override
+    PageResult RunQueryWps() override
     {
         calls.push_back("QueryWPS");
         idSent = m_strAdmId;
         pwdSent = m_strAdmPwd;
         m_nMsgCode = queryMsgCode;
-        return queryResult;
+        return static_cast<PageResult>(queryResult);
     }
-    int RunInitWps() override
+    PageResult RunInitWps() override
     {
         calls.push_back("InitWPS");
         pinSent = m_szPin;
-        return initResult;
+        return static_cast<PageResult>(initResult);
     }
-    int PollWpsInfo() override { return Next("PollWPSInf", pollInfo, -2); }
-    int RunSendWps() override { return Next("SendWPS", send, -1); }
-    int PollWpsStatus() override { return Next("PollWPSStatus", pollStatus, -2); }
-    int EnableWireless() override { calls.push_back("EnableWireless"); return -1; }
-    int ResetCamera() override { calls.push_back("Reset"); return -1; }
-    int ReadBackWireless() override { calls.push_back("GetWLan"); return -1; }
+    PageResult PollWpsInfo() override { return Next("PollWPSInf", pollInfo, -2); }
+    PageResult RunSendWps() override { return Next("SendWPS", send, -1); }
+    PageResult PollWpsStatus() override { return Next("PollWPSStatus", pollStatus, -2); }
+    PageResult EnableWireless() override { calls.push_back("EnableWireless"); return PageResult::Accepted; }
+    PageResult ResetCamera() override { calls.push_back("Reset"); return PageResult::Accepted; }
+    PageResult ReadBackWireless() override { calls.push_back("GetWLan"); return PageResult::Accepted; }
+
+public:
+    // Where the page's own conversations would go.
+    const CameraLink& Link() { return Session().Link(); }
 
 private:
-    int Next(const char* name, std::deque<int>& queue, int whenEmpty)
+    PageResult Next(const char* name, std::deque<int>& queue, int whenEmpty)
     {
         calls.push_back(name);
         if (queue.empty())
-            return whenEmpty;
+            return static_cast<PageResult>(whenEmpty);
         const int r = queue.front();
         queue.pop_front();
-        return r;
+        return static_cast<PageResult>(r);
     }
 };
 
@@ -242,8 +246,8 @@ TEST_F(WpsPageTest, StartSendsTheCurrentPinAndTheTypedCredentials)
     EXPECT_EQ(page->idSent, QStringLiteral("root"));
     EXPECT_EQ(page->pwdSent, QStringLiteral("pa55"));
     // Aimed at the camera as listed, through the adapter it was found on.
-    EXPECT_EQ(Utf8(engine.m_szCameraIP), "198.18.4.9");
-    EXPECT_EQ(engine.m_nAdapterChoice, 2);
+    EXPECT_EQ(Utf8(page->Link().CameraAddress()), "198.18.4.9");
+    EXPECT_EQ(page->Link().AdapterChoice(), 2);
     EXPECT_TRUE(page->Running());
     EXPECT_TRUE(page->HasTimer(kWpsTimerId));
     EXPECT_EQ(page->WpsResult(), 0);

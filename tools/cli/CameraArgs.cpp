@@ -174,31 +174,40 @@ void Report::AddList(const std::string& key, const std::vector<long long>& value
     m_Plain.emplace_back(key, plain);
 }
 
-Outcome DescribeOutcome(int pageResult, int msgCode)
+Outcome DescribeOutcome(orv::PageResult pageResult, int msgCode)
 {
-    if (pageResult == 1)
+    using orv::PageResult;
+    switch (pageResult) {
+    case PageResult::Accepted:
+        return {kExitOk, "done"};
+    case PageResult::TemplateMissing:
         return {kExitTemplateMissing, "a template file is missing"};
-    if (pageResult == 18 || pageResult == 29)
+    case PageResult::Refused:
+    case PageResult::RefusedOther:
         return {kExitRefused, "the camera refused the administrator ID or password"};
-    if (pageResult == 30 && msgCode == 1500)
-        return {kExitNoReply, "the camera did not answer"};
-    if (pageResult == 30 && msgCode == 1501)
-        return {kExitCameraError, "the camera does not support WPS push button"};
-    if (pageResult == 30)
+    case PageResult::Failed:
+        if (msgCode == orv::kCodeNoReply)
+            return {kExitNoReply, "the camera did not answer"};
+        if (msgCode == orv::kCodeNoPushButton)
+            return {kExitCameraError, "the camera does not support WPS push button"};
         return {kExitCameraError, "the camera reported error code " + std::to_string(msgCode)};
-    if (pageResult != -1)
-        return {kExitFailed, "failed with result " + std::to_string(pageResult)};
-    return {kExitOk, "done"};
+    default:
+        return {kExitFailed, "failed with result " + std::to_string(orv::ResultNumber(pageResult))};
+    }
 }
 
-int Report::Finish(int pageResult, int msgCode)
+int Report::Finish(orv::PageResult pageResult, int msgCode)
 {
-    const Outcome outcome = DescribeOutcome(pageResult, msgCode);
+    return Finish(pageResult, msgCode, DescribeOutcome(pageResult, msgCode));
+}
+
+int Report::Finish(orv::PageResult pageResult, int msgCode, const Outcome& outcome)
+{
     const int code = outcome.ExitCode;
     const std::string& message = outcome.Message;
     if (m_Json) {
         std::printf("{\"ok\": %s, \"result\": %d, \"code\": %d, \"message\": %s", code == kExitOk ? "true" : "false",
-            pageResult, msgCode, JsonString(message).c_str());
+            orv::ResultNumber(pageResult), msgCode, JsonString(message).c_str());
         for (const auto& [k, v] : m_Items)
             std::printf(", %s: %s", JsonString(k).c_str(), v.c_str());
         std::printf("}\n");

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "wizard/PageResult.h"
+
 namespace orvcli {
 
 struct CameraArgs {
@@ -41,7 +43,7 @@ struct Outcome {
     int ExitCode = kExitOk;
     std::string Message;
 };
-Outcome DescribeOutcome(int pageResult, int msgCode);
+Outcome DescribeOutcome(orv::PageResult pageResult, int msgCode);
 
 // True for an option that takes the next argument as its value (in any
 // command's option table).
@@ -64,8 +66,10 @@ public:
     void Add(const std::string& key, const std::string& value);
     void AddNumber(const std::string& key, long long value);
     void AddList(const std::string& key, const std::vector<long long>& values);
-    // Prints everything with the outcome of a page result; returns the exit code.
-    int Finish(int pageResult, int msgCode);
+    // Prints everything with the outcome of a page result (or the outcome
+    // given); returns the exit code.
+    int Finish(orv::PageResult pageResult, int msgCode);
+    int Finish(orv::PageResult pageResult, int msgCode, const Outcome& outcome);
 
 private:
     bool m_Json;

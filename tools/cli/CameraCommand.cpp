@@ -17,23 +17,14 @@
 #include "SearchScope.h"
 #include "Commands.h"
 #include "engine/CamEngine.h"
+#include "engine/DiscoveryPacket.h"
 #include "engine/WSClient.h"
-#include "template/CameraSession.h"
+#include "session/CameraSession.h"
 
 using namespace orv;
 using namespace orvcli;
 
 namespace {
-
-// Only the hexadecimal digits of a MAC text, lower case.
-std::string MacKey(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-        if (std::isxdigit(static_cast<unsigned char>(c)))
-            out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 // Discovery towards one address instead of every adapter (tests on loopback).
 void DiscoverAt(CCamEngine& engine, const std::string& hostPort)
@@ -41,28 +32,27 @@ void DiscoverAt(CCamEngine& engine, const std::string& hostPort)
     const std::size_t colon = hostPort.rfind(':');
     const std::string host = hostPort.substr(0, colon);
     const int port = colon == std::string::npos ? kCameraPort : std::atoi(hostPort.c_str() + colon + 1);
-    std::snprintf(engine.m_szRequestHost, sizeof engine.m_szRequestHost, "%s", host.c_str());
-    engine.m_nRequestPort = static_cast<uint16_t>(port);
+    engine.Transport().RequestHost = host;
+    engine.Transport().RequestPort = static_cast<uint16_t>(port);
     CUT_WSClient client;
-    if (client.OpenDatagram(host.c_str(), port, nullptr) != 0)
+    if (client.OpenDatagram(host.c_str(), port, nullptr) != WsResult::Ok)
         return;
-    ++engine.m_nSeq;
-    uint8_t req[22] = {0xFD, 0xFD, static_cast<uint8_t>(engine.m_nSeq), static_cast<uint8_t>(engine.m_nSeq >> 8),
-        0xA1, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0};
+    uint8_t req[kDiscoveryRequestSize];
+    BuildDiscoveryRequest(req, engine.NextSequence(), engine.ProtocolVersion());
     int len = sizeof req;
-    client.SendDatagram(req, len);
+    if (client.SendDatagram(req, len) != WsResult::Ok)
+        return;
     for (;;) {
         CamRecord rec{};
         len = static_cast<int>(kDiscoveryReplySize);
-        if (client.ReceiveDatagram(&rec, len, 1) != 0)
+        if (client.ReceiveDatagram(&rec, len, 1) != WsResult::Ok)
             break;
-        if (len < static_cast<int>(kDiscoveryReplySize) || rec.Magic[0] != 0xEE || rec.Magic[1] != 0xFE ||
-            std::memcmp(rec.Seq, req + 2, 2) != 0 || rec.Opcode[0] != 0xA1 || rec.Status[0] || rec.Status[1])
+        // Only whole replies: this path has no use for a short one.
+        if (len < static_cast<int>(kDiscoveryReplySize) || !IsAcceptedReply(rec, len, req))
             continue;
         const int32_t none = -1;
         std::memcpy(rec.AddrIndex, &none, 4);
-        std::lock_guard<std::mutex> lock(engine.m_csDone);
-        engine.m_Found.push_back(rec);
+        engine.AddRecords({&rec, 1});
     }
 }
 
@@ -90,14 +80,14 @@ int Details(CCamEngine& engine, WizardSettings& settings, CameraSession& session
 {
     std::printf(args.Json ? "[" : "");
     for (int32_t i = 0; i < engine.CountRecords(); ++i) {
-        session.PrepareSelected(i);
+        (void)session.PrepareSelected(i);
         Report r(args.Json);
         AddNetwork(r, settings);
         if (args.Json && i)
             std::printf(",");
         if (!args.Json && i)
             std::printf("\n");
-        r.Finish(-1, 0);
+        r.Finish(PageResult::Accepted, 0);
     }
     std::printf(args.Json ? "]\n" : "%d camera%s found\n", engine.CountRecords(), engine.CountRecords() == 1 ? "" : "s");
     return kExitOk;
@@ -125,14 +115,23 @@ void FindCameras(CCamEngine& engine, const CameraArgs& args)
     engine.WaitForSearch();
 }
 
-int FindIndex(CCamEngine& engine, const std::string& mac)
+bool ParseMacDigits(const std::string& text, MacBytes& mac)
 {
-    for (int32_t i = 0; i < engine.CountRecords(); ++i) {
-        engine.SelectRecord(i);
-        if (MacKey(Utf8(engine.GetSelMacText())) == MacKey(mac))
-            return i;
-    }
-    return -1;
+    std::string digits;
+    for (char c : text)
+        if (std::isxdigit(static_cast<unsigned char>(c)))
+            digits += c;
+    if (digits.size() != 2 * mac.size())
+        return false;
+    for (std::size_t i = 0; i < mac.size(); ++i)
+        mac[i] = static_cast<uint8_t>(std::stoul(digits.substr(2 * i, 2), nullptr, 16));
+    return true;
+}
+
+int FindIndex(const CCamEngine& engine, const std::string& mac)
+{
+    MacBytes bytes;
+    return ParseMacDigits(mac, bytes) ? engine.FindRecord(bytes) : -1;
 }
 
 } // namespace orvcli
@@ -182,7 +181,7 @@ int RunCameraCommand(int argc, char** argv)
     if (!CheckCameraTexts(args))
         return kExitUsage;
     CCamEngine engine;
-    engine.m_nReplyWaitSeconds = args.WaitSeconds;
+    engine.Transport().ReplyWaitSeconds = args.WaitSeconds;
     WizardSettings settings;
     CameraSession session(engine, settings, args.TemplateDir.empty() ? TemplateFolder() : args.TemplateDir);
     FindCameras(engine, args);
@@ -194,7 +193,7 @@ int RunCameraCommand(int argc, char** argv)
             Printable(args.Mac).c_str());
         return kExitNotFound;
     }
-    session.PrepareSelected(index);
+    (void)session.PrepareSelected(index);
     return RunCameraWork(args, engine, settings, session);
 }
 

@@ -6,14 +6,18 @@
 
 #include "CameraArgs.h"
 #include "engine/CamEngine.h"
+#include "platform/core/NetAddress.h"
 
 namespace orvcli {
 
 // Fills the engine's found-camera list (from the --interface adapter only,
 // when given); returns when the search has ended.
 void FindCameras(orv::CCamEngine& engine, const CameraArgs& args);
-// Index of the record whose MAC address has the same hexadecimal digits as
-// `mac` (any separators, any case); -1 when no camera answered with it.
-int FindIndex(orv::CCamEngine& engine, const std::string& mac);
+// The six bytes of a MAC address text: its twelve hexadecimal digits, with
+// any separators and in any case; false when it does not have twelve.
+bool ParseMacDigits(const std::string& text, orv::MacBytes& mac);
+// Index of the record of the camera with that MAC address; -1 when no camera
+// answered with it (or the text is no MAC address).
+int FindIndex(const orv::CCamEngine& engine, const std::string& mac);
 
 } // namespace orvcli

@@ -4,13 +4,11 @@
 #include <cstring>
 #include <vector>
 
-#include <unistd.h>
-
 #include "CameraArgs.h"
 #include "NetworkOptions.h"
 #include "WirelessOptions.h"
 #include "engine/CamEngine.h"
-#include "template/CameraSession.h"
+#include "session/CameraSession.h"
 #include "wizard/WpsLogic.h"
 
 using namespace orv;
@@ -89,8 +87,8 @@ int RunCameraWork(const CameraArgs& args, CCamEngine& engine, WizardSettings& se
             return kExitUsage;
         }
     }
-    int r = session.CheckLogin(id.c_str(), pwd.c_str());
-    if (r != -1)
+    PageResult r = session.CheckLogin(id.c_str(), pwd.c_str());
+    if (r != PageResult::Accepted)
         return report.Finish(r, session.m_nMsgCode);
 
     if (cmd == "verify") {
@@ -128,21 +126,21 @@ int RunCameraWork(const CameraArgs& args, CCamEngine& engine, WizardSettings& se
         const std::string pin = args.Value("--pin").empty() ? MakeWpsPin() : args.Value("--pin");
         if (settings.WpsMode == 2)
             report.Add("pin", pin);
-        // The key agreement prints trace lines on the standard output; keep
-        // them out of the command's own (JSON) output.
-        std::fflush(stdout);
-        const int saved = dup(1);
-        dup2(2, 1);
+        // The key agreement's trace lines stay out of the command's own
+        // (JSON) output: they go to the standard error.
+        session.Keys().SetTraceSink([](std::string_view line) {
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        });
         r = session.RunWpsPairing(id.c_str(), pwd.c_str(), pin.c_str());
-        if (r == -1)
-            session.ReadBackWireless(id.c_str(), pwd.c_str());
-        std::fflush(stdout);
-        dup2(saved, 1);
-        close(saved);
-        if (r == -1) {
+        // The pairing went through whatever the read-back gives; what it read
+        // is reported.
+        if (r == PageResult::Accepted)
+            (void)session.ReadBackWireless(id.c_str(), pwd.c_str());
+        if (r == PageResult::Accepted) {
             AddWireless(report, settings);
-        } else if (r == 30 && session.m_nMsgCode == 0) {
-            r = 8; // the pairing window passed or the camera gave up
+        } else if (r == PageResult::Failed && session.m_nMsgCode == 0) {
+            // The pairing window passed or the camera gave up.
+            return report.Finish(r, 0, Outcome{kExitFailed, "the WPS pairing did not complete"});
         }
     } else {
         std::fprintf(stderr, "orvanta-cli: unknown camera command '%s'\n", cmd.c_str());

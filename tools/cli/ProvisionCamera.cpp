@@ -1,14 +1,14 @@
 #include "ProvisionCamera.h"
 
 #include <cstring>
-#include <mutex>
+#include <memory>
 
 #include "CameraArgs.h"
 #include "WirelessOptions.h"
 #include "wizard/WizardSettings.h"
 #include "wizard/NetworkChecks.h"
 #include "wizard/WirelessLogic.h"
-#include "template/CameraSession.h"
+#include "session/CameraSession.h"
 
 namespace orvcli {
 
@@ -115,34 +115,16 @@ CameraOutcome Failed(std::string message)
 
 } // namespace
 
-std::unique_ptr<orv::CCamEngine> MakeCameraEngine(const orv::CCamEngine& search, int index,
-    const ProvisionSetup& setup)
+CameraOutcome ProvisionCamera(orv::CCamEngine& search, int index, const PlanRow& row, const ProvisionSetup& setup)
 {
-    auto engine = std::make_unique<orv::CCamEngine>();
-    {
-        std::lock_guard lock(search.m_csDone);
-        engine->m_Found.push_back(search.m_Found.at(static_cast<std::size_t>(index)));
-    }
-    std::memcpy(engine->m_AddrText, search.m_AddrText, sizeof engine->m_AddrText);
-    std::memcpy(engine->m_AddrAdapter, search.m_AddrAdapter, sizeof engine->m_AddrAdapter);
-    engine->m_nAddrCount = search.m_nAddrCount;
-    std::memcpy(engine->m_szRequestHost, search.m_szRequestHost, sizeof engine->m_szRequestHost);
-    engine->m_nRequestPort = search.m_nRequestPort;
-    engine->m_nSeq = search.m_nSeq.load();
-    engine->m_wProtoVersion = search.m_wProtoVersion;
-    engine->m_nReplyWaitSeconds = setup.ReplyWaitSeconds;
-    return engine;
-}
-
-CameraOutcome ProvisionCamera(const orv::CCamEngine& search, int index, const PlanRow& row,
-    const ProvisionSetup& setup)
-{
-    const std::unique_ptr<orv::CCamEngine> engine = MakeCameraEngine(search, index, setup);
     WizardSettings s;
-    orv::CameraSession session(*engine, s, setup.TemplateDir);
+    // A session holds a whole field table: it lives on the heap, not on the
+    // job thread's stack.
+    const auto session = std::make_unique<orv::CameraSession>(search, s, setup.TemplateDir);
     if (setup.Sleep)
-        session.m_Sleep = setup.Sleep;
-    session.PrepareSelected(0);
+        session->m_Sleep = setup.Sleep;
+    if (session->PrepareSelected(index) != orv::PageResult::Accepted)
+        return Failed("not found: the camera did not answer the search");
 
     // Everything the row asks of the network page is checked before the
     // camera is asked anything.
@@ -160,9 +142,9 @@ CameraOutcome ProvisionCamera(const orv::CCamEngine& search, int index, const Pl
     }
 
     const std::u16string user = row.User.value_or(setup.User), password = row.Password.value_or(setup.Password);
-    int r = session.CheckLogin(user.c_str(), password.c_str());
-    if (r != -1)
-        return Failed(DescribeOutcome(r, session.m_nMsgCode).Message);
+    orv::PageResult r = session->CheckLogin(user.c_str(), password.c_str());
+    if (r != orv::PageResult::Accepted)
+        return Failed(DescribeOutcome(r, session->m_nMsgCode).Message);
 
     const WizardSettings before = s;
     PlanNetwork(row, s);
@@ -182,10 +164,10 @@ CameraOutcome ProvisionCamera(const orv::CCamEngine& search, int index, const Pl
     }
     if (o.Changed.empty())
         return o; // the camera already holds the plan: nothing is sent
-    r = session.ApplySettings(wireless);
-    if (r == -1)
+    r = session->ApplySettings(wireless);
+    if (r == orv::PageResult::Accepted)
         return o;
-    std::string why = DescribeOutcome(r, session.m_nMsgCode).Message;
+    std::string why = DescribeOutcome(r, session->m_nMsgCode).Message;
     // Once the password step went through, the sequence signs in with the
     // new one: a second run with the old password would be refused.
     if (row.NewPassword && password != *row.NewPassword && View(s.AdminPwd) == *row.NewPassword)

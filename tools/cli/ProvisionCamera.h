@@ -1,10 +1,10 @@
 #pragma once
-// One planned camera, start to end: the wizard's conversation with it on a
-// connection of its own. Several run at once, one per job thread; each has
-// its own engine (work buffers, field table, sequence numbers) made from
-// the one search, so no job shares a mutable byte with another.
+// One planned camera, start to end: the wizard's conversation with it
+// through a session of its own. Several run at once, one per job thread, on
+// the one search's engine: each session owns its field table, key agreement
+// and link, and the engine gives them records, addresses and sequence
+// numbers safely from any thread.
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +16,6 @@ namespace orvcli {
 struct ProvisionSetup {
     std::string TemplateDir;
     std::u16string User, Password; // for rows without their own
-    int ReplyWaitSeconds = 10;
     bool DryRun = false;           // check against the search result only, send nothing
     // How a job sleeps when its camera asks for a wait; empty: the thread sleeps.
     std::function<void(int milliseconds)> Sleep;
@@ -28,15 +27,8 @@ struct CameraOutcome {
     std::string Message;              // why it failed
 };
 
-// A fresh engine for the camera at `index` of the search's list: the
-// search's address table, request target and sequence number, and that one
-// record, nothing else.
-std::unique_ptr<orv::CCamEngine> MakeCameraEngine(const orv::CCamEngine& search, int index,
-    const ProvisionSetup& setup);
-
 // Runs the row against the camera at `index` of the search's list. Safe to
 // call from several threads at once with the same search engine.
-CameraOutcome ProvisionCamera(const orv::CCamEngine& search, int index, const PlanRow& row,
-    const ProvisionSetup& setup);
+CameraOutcome ProvisionCamera(orv::CCamEngine& search, int index, const PlanRow& row, const ProvisionSetup& setup);
 
 } // namespace orvcli

@@ -128,7 +128,7 @@ int RunProvisionCommand(int argc, char** argv)
     }
 
     orv::CCamEngine search;
-    search.m_nReplyWaitSeconds = args.Camera.WaitSeconds;
+    search.Transport().ReplyWaitSeconds = args.Camera.WaitSeconds;
     if (!queued.empty())
         FindCameras(search, args.Camera);
     std::vector<std::size_t> found;
@@ -144,7 +144,6 @@ int RunProvisionCommand(int argc, char** argv)
     setup.TemplateDir = args.Camera.TemplateDir.empty() ? orv::TemplateFolder() : args.Camera.TemplateDir;
     setup.User = orv::U16(args.Camera.User);
     setup.Password = orv::U16(args.Camera.Password);
-    setup.ReplyWaitSeconds = args.Camera.WaitSeconds;
     setup.DryRun = args.DryRun;
 
     ProgressLine progress(stderr, args.Format == ReportFormat::Table);

@@ -26,20 +26,20 @@ struct Row {
     int WebPort = 0;
 };
 
-std::vector<Row> CollectRows(orv::CCamEngine& engine)
+std::vector<Row> CollectRows(const orv::CCamEngine& engine)
 {
     std::vector<Row> rows;
     for (int32_t i = 0; i < engine.CountRecords(); ++i) {
-        engine.SelectRecord(i);
+        const std::optional<orv::FoundCamera> camera = engine.Record(i);
+        if (!camera)
+            continue;
         Row r;
-        r.Model = Printable(orv::Utf8(engine.GetSelModel()));
-        r.Name = Printable(orv::Utf8(engine.GetSelName()));
-        r.Ip = orv::Utf8(engine.GetSelIpText());
-        r.Mac = orv::Utf8(engine.GetSelMacText());
-        r.WebPort = engine.GetSelWebPort();
-        const int32_t a = engine.GetSelAdapterIndex();
-        if (a >= 0 && a < orv::kMaxAddresses)
-            r.Adapter = orv::Utf8(engine.m_AddrText[a]);
+        r.Model = Printable(orv::Utf8(camera->Model()));
+        r.Name = Printable(orv::Utf8(camera->Name()));
+        r.Ip = orv::Utf8(camera->IpText());
+        r.Mac = orv::Utf8(camera->MacText());
+        r.WebPort = camera->WebPort();
+        r.Adapter = orv::Utf8(engine.AddressText(camera->AdapterIndex()));
         rows.push_back(r);
     }
     return rows;
@@ -77,13 +77,13 @@ void PrintTable(const std::vector<Row>& rows)
 // Why no adapter was searched, in the user's words.
 std::string NothingSearchedReason(const orv::CCamEngine& engine)
 {
-    switch (engine.m_nStatus) {
+    switch (engine.Status()) {
     case 12: return "could not open a socket on the first network adapter";
     case 13: return "could not enable broadcast on the first network adapter";
     case 14: return "could not send the search request on the first network adapter";
     default: break;
     }
-    if (engine.m_nAddrCount == 0)
+    if (engine.AddressCount() == 0)
         return "no network adapter is up with an IPv4 address";
     return "no network adapter has a usable IPv4 address";
 }
@@ -147,9 +147,9 @@ int RunSearchCommand(int argc, char** argv)
     while (!engine.IsSearchDone())
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     engine.WaitForSearch();
-    engine.m_bSearching = 0;
+    (void)engine.PollSearching();
 
-    if (engine.m_nSearchedAdapters == 0) {
+    if (engine.SearchedAdapters() == 0) {
         std::fprintf(stderr, "orvanta-cli search: no adapter could be searched: %s\n",
             NothingSearchedReason(engine).c_str());
         return 1;

@@ -36,11 +36,11 @@ bool Refuse(const std::vector<orv::AdapterAddresses>& all, const std::string& na
 
 bool RestrictSearchTo(orv::CCamEngine& engine, const std::string& name, std::string& why)
 {
-    auto all = engine.m_AdapterSource;
+    auto all = engine.GetAdapterSource();
     auto list = [all] { return all ? all() : std::vector<orv::AdapterAddresses>{}; };
     if (Named(list(), name).empty())
         return Refuse(list(), name, why);
-    engine.m_AdapterSource = [list, name] { return Named(list(), name); };
+    engine.SetAdapterSource([list, name] { return Named(list(), name); });
     return true;
 }
 

@@ -5,14 +5,16 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <unistd.h>
+#include <string_view>
 #include <vector>
 
 #include "CliOptions.h"
 #include "Commands.h"
 #include "TemplateOutput.h"
-#include "engine/CamEngine.h"
+#include "platform/core/AnsiText.h"
+#include "template/KeyAgreement.h"
 #include "template/TemplateFile.h"
+#include "template/TemplateTable.h"
 
 using namespace orv;
 
@@ -30,18 +32,36 @@ void PrintTemplateUsage(std::FILE* out = stderr)
         out);
 }
 
-// Loads FILE into the engine as a template operation does; "-" leaves the
+// One template at work: its table, the key agreement its key fields use and
+// the text it was parsed from. Its trace lines go to standard error, so JSON
+// readers of standard output see only the command's own output.
+struct Workbench {
+    Workbench()
+    {
+        keys.SetTraceSink([](std::string_view line) {
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        });
+        table.UseKeyAgreement(&keys);
+    }
+    KeyAgreement keys;
+    TemplateTable table;
+    std::u16string text;
+};
+
+// Loads FILE into the table as a template operation does; "-" leaves the
 // table empty.
-bool Load(CCamEngine& e, const std::string& file)
+bool Load(Workbench& w, const std::string& file)
 {
-    e.ClearFields();
+    w.table.ClearFields();
     if (file == "-")
         return true;
     static char text[kTemplateTextBytes];
-    if (LoadTemplateInto(e, "", file, text) != 0) {
+    if (ReadTemplateFile("", file, text) != 0) {
         std::fprintf(stderr, "orvanta-cli: cannot open template '%s'\n", file.c_str());
         return false;
     }
+    w.text = AnsiToWide(text, kTemplateKeptBytes);
+    HandTemplateToTable(w.table, text);
     return true;
 }
 
@@ -61,33 +81,7 @@ bool ParseHex(const std::string& text, std::vector<uint8_t>& out)
     return true;
 }
 
-// The key agreement traces to standard output; keep that for JSON readers
-// clean by sending it to standard error while the engine runs.
-class TraceToStderr {
-public:
-    TraceToStderr()
-    {
-        std::fflush(stdout);
-        m_saved = dup(STDOUT_FILENO);
-        if (m_saved >= 0)
-            dup2(STDERR_FILENO, STDOUT_FILENO);
-    }
-    ~TraceToStderr()
-    {
-        std::fflush(stdout);
-        if (m_saved >= 0) {
-            dup2(m_saved, STDOUT_FILENO);
-            close(m_saved);
-        }
-    }
-    TraceToStderr(const TraceToStderr&) = delete;
-    TraceToStderr& operator=(const TraceToStderr&) = delete;
-
-private:
-    int m_saved = -1;
-};
-
-int Encode(CCamEngine& e, const std::vector<std::string>& args, bool json)
+int Encode(Workbench& w, const std::vector<std::string>& args, bool json)
 {
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::size_t eq = args[i].find('=');
@@ -95,18 +89,15 @@ int Encode(CCamEngine& e, const std::vector<std::string>& args, bool json)
             std::fprintf(stderr, "orvanta-cli: expected NAME=VALUE, got '%s'\n", args[i].c_str());
             return 2;
         }
-        if (e.SetVar(U16(args[i].substr(0, eq)).c_str(), U16(args[i].substr(eq + 1)).c_str()) != -1)
+        if (!w.table.SetVar(U16(args[i].substr(0, eq)).c_str(), U16(args[i].substr(eq + 1)).c_str()))
             std::fprintf(stderr, "orvanta-cli: field table full, '%s' not set\n", args[i].c_str());
     }
-    {
-        TraceToStderr trace;
-        e.EncodeRequest();
-    }
-    PrintPayload(e, json);
+    (void)w.table.EncodeRequest();
+    PrintPayload(w.table, json);
     return 0;
 }
 
-int Decode(CCamEngine& e, const std::vector<std::string>& args, bool json)
+int Decode(Workbench& w, const std::vector<std::string>& args, bool json)
 {
     if (args.size() != 3) {
         PrintTemplateUsage();
@@ -119,21 +110,8 @@ int Decode(CCamEngine& e, const std::vector<std::string>& args, bool json)
         std::fprintf(stderr, "orvanta-cli: bad TYPE or HEX\n");
         return 2;
     }
-    if (bytes.size() > static_cast<std::size_t>(kWorkUnits))
-        bytes.resize(kWorkUnits);
-    for (int k = 0; k < kWorkUnits; ++k) {
-        e.m_WireBytes[k] = 0;
-        e.m_WorkText[k] = 0;
-    }
-    for (std::size_t k = 0; k < bytes.size(); ++k) {
-        e.m_WireBytes[k] = bytes[k];
-        e.m_WorkText[k] = bytes[k];
-    }
-    {
-        TraceToStderr trace;
-        e.DecodeReply(static_cast<int32_t>(type));
-    }
-    PrintDecoded(e, static_cast<int>(type), json);
+    w.table.DecodeReply(static_cast<int32_t>(type), bytes);
+    PrintDecoded(w.table, static_cast<int>(type), json);
     return 0;
 }
 
@@ -161,17 +139,17 @@ int RunTemplateCommand(int argc, char** argv)
     }
     const std::string cmd = args[0];
     args.erase(args.begin());
-    auto e = std::make_unique<CCamEngine>();
-    if (!Load(*e, args[0]))
+    auto w = std::make_unique<Workbench>();
+    if (!Load(*w, args[0]))
         return 1;
     if (cmd == "parse" && args.size() == 1) {
-        PrintParsedTable(*e, args[0], json);
+        PrintParsedTable(w->table, w->text, args[0], json);
         return 0;
     }
     if (cmd == "encode")
-        return Encode(*e, args, json);
+        return Encode(*w, args, json);
     if (cmd == "decode")
-        return Decode(*e, args, json);
+        return Decode(*w, args, json);
     PrintTemplateUsage();
     return 2;
 }

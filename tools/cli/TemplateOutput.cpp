@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "CliText.h"
-#include "engine/CamEngine.h"
+#include "template/TemplateTable.h"
 
 using namespace orv;
 
@@ -21,13 +21,12 @@ std::u16string Str(const wchar (&s)[N])
 }
 
 // Every field line either adds an entry or stops the parse, so an empty
-// table from text that holds a field line means the abort rule struck. The
-// parser leaves the text in m_WorkText.
-bool ParseAborted(const CCamEngine& e)
+// table from text that holds a field line means the abort rule struck.
+bool ParseAborted(const TemplateTable& t, std::u16string_view text)
 {
-    if (e.m_nFieldCount != 0)
+    if (t.FieldCount() != 0)
         return false;
-    const std::u16string_view text(e.m_WorkText, WLen(e.m_WorkText, kWorkUnits));
+    text = text.substr(0, text.find(u'\0'));
     std::size_t pos = 0;
     for (;;) {
         const std::size_t end = text.find(u"\r\n", pos);
@@ -65,14 +64,14 @@ std::string TemplateJsonString(const std::u16string& text)
     return orvcli::JsonString(Utf8(text));
 }
 
-void PrintParsedTable(const CCamEngine& e, const std::string& file, bool json)
+void PrintParsedTable(const TemplateTable& t, const std::u16string& text, const std::string& file, bool json)
 {
-    const bool aborted = ParseAborted(e);
+    const bool aborted = ParseAborted(t, text);
     if (json) {
         std::printf("{\"file\":%s,\"aborted\":%s,\"fields\":[", TemplateJsonString(U16(file)).c_str(),
             aborted ? "true" : "false");
-        for (int i = 0; i < e.m_nFieldCount; ++i) {
-            const TemplateField& f = e.m_Fields[i];
+        for (int i = 0; i < t.FieldCount(); ++i) {
+            const TemplateField& f = t.Field(i);
             std::printf("%s{\"name\":%s,\"length\":%d,\"extra1\":%s,\"extra2\":%s,\"extra3\":%s,"
                         "\"textLength\":%d,\"default\":%s,\"value\":%s,\"transform\":%s}",
                 i ? "," : "", TemplateJsonString(Str(f.Name)).c_str(), f.Length,
@@ -84,13 +83,13 @@ void PrintParsedTable(const CCamEngine& e, const std::string& file, bool json)
         std::printf("]}\n");
         return;
     }
-    std::printf("%s: %d field(s)\n", file.c_str(), e.m_nFieldCount);
+    std::printf("%s: %d field(s)\n", file.c_str(), t.FieldCount());
     if (aborted)
         std::printf("parsing stopped: a line with \"=\" before the last line lacks its length, extra1 or extra2 "
                     "item (or one holds a space); the table reads as empty\n");
     int offset = 0;
-    for (int i = 0; i < e.m_nFieldCount; ++i) {
-        const TemplateField& f = e.m_Fields[i];
+    for (int i = 0; i < t.FieldCount(); ++i) {
+        const TemplateField& f = t.Field(i);
         std::printf("%3d  @%-5d %-24s len=%-4d extra=%s;%s;%s textlen=%d default=\"%s\" conversion=%s\n", i, offset,
             TemplateTextForTerminal(Str(f.Name)).c_str(), f.Length, TemplateTextForTerminal(Str(f.Extra1)).c_str(),
             TemplateTextForTerminal(Str(f.Extra2)).c_str(), TemplateTextForTerminal(Str(f.Extra3)).c_str(),
@@ -100,19 +99,20 @@ void PrintParsedTable(const CCamEngine& e, const std::string& file, bool json)
     }
 }
 
-void PrintPayload(const CCamEngine& e, bool json)
+void PrintPayload(const TemplateTable& t, bool json)
 {
     std::string hex;
-    for (int k = 0; k < e.m_nPayloadLength; ++k) {
+    for (uint8_t byte : t.Payload()) {
         char b[4];
-        std::snprintf(b, sizeof b, "%02x", e.m_WireBytes[6 + k]);
+        std::snprintf(b, sizeof b, "%02x", byte);
         hex += b;
     }
+    const int length = static_cast<int>(t.Payload().size());
     if (json) {
-        std::printf("{\"length\":%d,\"payload\":\"%s\"}\n", e.m_nPayloadLength, hex.c_str());
+        std::printf("{\"length\":%d,\"payload\":\"%s\"}\n", length, hex.c_str());
         return;
     }
-    std::printf("length %d\n", e.m_nPayloadLength);
+    std::printf("length %d\n", length);
     for (std::size_t i = 0; i < hex.size(); i += 32) {
         std::string line;
         for (std::size_t k = i; k < i + 32 && k < hex.size(); k += 2)
@@ -122,12 +122,12 @@ void PrintPayload(const CCamEngine& e, bool json)
     }
 }
 
-void PrintDecoded(const CCamEngine& e, int type, bool json)
+void PrintDecoded(const TemplateTable& t, int type, bool json)
 {
     if (json)
         std::printf("{\"type\":%d,\"fields\":[", type);
-    for (int i = 0; i < e.m_nFieldCount; ++i) {
-        const TemplateField& f = e.m_Fields[i];
+    for (int i = 0; i < t.FieldCount(); ++i) {
+        const TemplateField& f = t.Field(i);
         if (json)
             std::printf("%s{\"name\":%s,\"value\":%s}", i ? "," : "", TemplateJsonString(Str(f.Name)).c_str(),
                 TemplateJsonString(Str(f.Value)).c_str());

@@ -5,7 +5,7 @@
 #include <string>
 
 namespace orv {
-class CCamEngine;
+class TemplateTable;
 }
 
 // Text safe to print: control characters become \xNN (plain) or JSON escapes.
@@ -13,9 +13,9 @@ std::string TemplateTextForTerminal(const std::u16string& text);
 std::string TemplateJsonString(const std::u16string& text);
 
 // `parse`: every entry in use, with what the parser kept; says when the abort
-// rule emptied the table.
-void PrintParsedTable(const orv::CCamEngine& e, const std::string& file, bool json);
+// rule emptied the table (`text` is the template text that was parsed).
+void PrintParsedTable(const orv::TemplateTable& t, const std::u16string& text, const std::string& file, bool json);
 // `encode`: the payload bytes in hex and their count.
-void PrintPayload(const orv::CCamEngine& e, bool json);
+void PrintPayload(const orv::TemplateTable& t, bool json);
 // `decode`: every NAME=VALUE of the table after decoding.
-void PrintDecoded(const orv::CCamEngine& e, int type, bool json);
+void PrintDecoded(const orv::TemplateTable& t, int type, bool json);

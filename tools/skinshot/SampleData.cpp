@@ -91,14 +91,10 @@ void FeedSampleCameras(CCamEngine& engine)
     const std::vector<CamRecord> found = {SampleRecord(21, "NC-210W", "Front door"),
                                           SampleRecord(47, "NC-330", "Garage"),
                                           SampleRecord(32, "NC-210W", "Warehouse")};
-    engine.m_AdapterSource = [&engine, found] {
-        {
-            std::lock_guard lock(engine.m_csDone);
-            engine.m_Found.insert(engine.m_Found.end(), found.begin(), found.end());
-            engine.m_nFound = static_cast<int32_t>(engine.m_Found.size());
-        }
+    engine.SetAdapterSource([&engine, found] {
+        engine.AddRecords(found);
         return std::vector<AdapterAddresses>{};
-    };
+    });
 }
 
 } // namespace orv::skinshot

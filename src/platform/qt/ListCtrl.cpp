@@ -75,6 +75,23 @@ QString CListCtrl::GetItemText(int row, int column) const
     return it ? it->text() : QString();
 }
 
+void CListCtrl::SetItemData(int row, qint64 data)
+{
+    for (int c = 0; c < columnCount(); ++c)
+        if (QTableWidgetItem* it = item(row, c))
+            it->setData(Qt::UserRole, data);
+}
+
+qint64 CListCtrl::GetItemData(int row) const
+{
+    for (int c = 0; c < columnCount(); ++c) {
+        const QTableWidgetItem* it = item(row, c);
+        if (it && it->data(Qt::UserRole).isValid())
+            return it->data(Qt::UserRole).toLongLong();
+    }
+    return -1;
+}
+
 void CListCtrl::SetItemSelected(int row, bool selected)
 {
     if (row < 0 || row >= rowCount())

@@ -1,11 +1,10 @@
-#include "template/CameraSession.h"
+#include "session/CameraSession.h"
 
 #include <chrono>
 #include <cstring>
 #include <thread>
 
 #include "template/Bits.h"
-#include "template/Operations.h"
 
 namespace orv {
 
@@ -26,76 +25,71 @@ int32_t DigitsToInt(const wchar* text, std::size_t cap, std::size_t from, int co
 
 CameraSession::CameraSession(CCamEngine& engine, WizardSettings& settings, std::string templateFolder)
     : m_Sleep([](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }),
-      m_Engine(engine), m_Settings(settings), m_TemplateFolder(std::move(templateFolder))
+      m_Engine(engine), m_Settings(settings), m_TemplateFolder(std::move(templateFolder)), m_Link(engine)
 {
+    m_Table.UseKeyAgreement(&m_Keys);
 }
 
 int CameraSession::Load(const char* fileName)
 {
-    return LoadTemplateInto(m_Engine, m_TemplateFolder, fileName, m_tplText);
+    return LoadTemplateInto(m_Table, m_TemplateFolder, fileName, m_tplText);
 }
 
 StatusBlockView CameraSession::TakeStatusBlock()
 {
-    m_Engine.m_nKind = m_Settings.Kind;
-    m_Engine.m_nSelIndex = -1;
-    m_Engine.GetStatusBlock(m_Block);
+    std::memcpy(m_Block, m_Link.StatusBlock().data(), sizeof m_Block);
     return StatusBlockView{m_Block};
+}
+
+void CameraSession::Decode(int32_t type)
+{
+    m_Table.DecodeReply(type, m_Block);
 }
 
 void CameraSession::ReadVar(const char* name, wchar* out, std::size_t cap)
 {
     wchar value[300] = {};
-    m_Engine.GetVar(U16(name).c_str(), value);
+    m_Table.GetVar(U16(name).c_str(), value);
     WCopy(out, cap, value);
 }
 
 int32_t CameraSession::ReadVarInt(const char* name)
 {
     wchar value[300] = {};
-    m_Engine.GetVar(U16(name).c_str(), value);
+    m_Table.GetVar(U16(name).c_str(), value);
     return WToInt(value);
 }
 
-int CameraSession::PrepareSelected(int index)
+PageResult CameraSession::PrepareSelected(int index)
 {
     // A pick that no longer names a listed camera (a new search emptied the
     // list) stops the caller before anything is changed.
-    if (index < 0 || index >= m_Engine.CountRecords())
-        return 0;
-    m_Engine.SelectRecord(index);
+    const std::optional<FoundCamera> camera = m_Engine.Record(index);
+    if (!camera)
+        return PageResult::NoMatch;
     m_Settings.Kind = 2;
-    m_Settings.WebPort = m_Engine.GetSelWebPort();
-    WCopy(m_Settings.CameraIP, m_Engine.GetSelIpText());
-    WCopy(m_Settings.ListedIP, m_Engine.GetSelIpText());
-    WCopy(m_Settings.Model, m_Engine.GetSelModel());
-    m_Settings.AdapterIndex = m_Engine.GetSelAdapterIndex();
+    m_Settings.WebPort = camera->WebPort();
+    WCopy(m_Settings.CameraIP, camera->IpText());
+    WCopy(m_Settings.ListedIP, camera->IpText());
+    WCopy(m_Settings.Model, camera->Model());
+    m_Settings.AdapterIndex = camera->AdapterIndex();
     m_Settings.ChangeID = 0;
     m_Settings.ChangePwd = 0;
     m_Settings.Family = 7;
     return ReadBackDiscovery(index);
 }
 
-int CameraSession::ReadBackDiscovery(int index)
+PageResult CameraSession::ReadBackDiscovery(int index)
 {
-    // The record is copied and its index checked in one step, so a search
-    // emptying the list meanwhile cannot make it read past the list.
-    uint8_t area[kStatusBlockSize] = {};
-    {
-        std::lock_guard<std::mutex> lock(m_Engine.m_csDone);
-        if (index < 0 || static_cast<std::size_t>(index) >= m_Engine.m_Found.size())
-            return 0;
-        const CamRecord& rec = m_Engine.m_Found[static_cast<std::size_t>(index)];
-        std::memcpy(area, rec.Payload, sizeof rec.Payload);
-    }
-    m_Engine.SelectRecord(index);
-    WCopy(m_Settings.MacText, m_Engine.GetSelMacText());
+    // A copy of the record: a search emptying the list meanwhile cannot make
+    // this read past it.
+    const std::optional<FoundCamera> camera = m_Engine.Record(index);
+    if (!camera)
+        return PageResult::NoMatch;
+    m_Settings.Mac = camera->Mac();
+    WCopy(m_Settings.MacText, camera->MacText());
     Load("Discovery_temp"); // a missing template leaves the table as it was
-    for (int i = 0; i < kStatusBlockSize; ++i) {
-        m_Engine.m_WireBytes[i] = area[i];
-        m_Engine.m_WorkText[i] = area[i];
-    }
-    m_Engine.DecodeReply(0xA1);
+    m_Table.DecodeReply(0xA1, camera->Record().Payload);
     ReadVar("CameraName", m_Settings.CameraName, 64);
     ReadVar("CameraIP", m_Settings.CameraIP, 64);
     ReadVar("Gateway", m_Settings.Gateway, 64);
@@ -108,18 +102,25 @@ int CameraSession::ReadBackDiscovery(int index)
     m_Settings.DNSSpec = ReadVarInt("DNSSpec");
     ReadVar("ProdHWSpec", m_Settings.ProdHWSpec, 33);
     m_Settings.WlanEnabled = WLen(m_Settings.ProdHWSpec, 33) >= 32 && m_Settings.ProdHWSpec[31] == u'1' ? 1 : 0;
-    return -1;
+    return PageResult::Accepted;
 }
 
-int CameraSession::ConfigStep(uint16_t opcode, const wchar* adminId, const wchar* adminPwd, bool verification,
-    bool keepTransport, StatusBlockView* blockOut)
+ExchangeResult CameraSession::Exchange(uint16_t opcode, const wchar* adminId, const wchar* adminPwd)
+{
+    // Always the camera the settings name now.
+    m_Link.SetTarget(m_Settings.Mac);
+    return m_Link.RunTemplateOperation(opcode, adminId, adminPwd, m_Table.Payload());
+}
+
+PageResult CameraSession::ConfigStep(uint16_t opcode, const wchar* adminId, const wchar* adminPwd,
+    bool verification, bool keepTransport, StatusBlockView* blockOut)
 {
     m_nMsgCode = 0;
-    const int r = m_Engine.RunTemplateOperation(opcode, m_Settings.MacText, adminId, m_Engine.m_szCameraIP, adminPwd);
-    if (r != -1 && keepTransport)
-        return r;
+    const ExchangeResult r = Exchange(opcode, adminId, adminPwd);
+    if (r != ExchangeResult::Answered && keepTransport)
+        return PageResultOf(r);
     StatusBlockView block{m_Block};
-    if (r == -1)
+    if (r == ExchangeResult::Answered)
         block = TakeStatusBlock();
     const PageOutcome o = ConfigOutcome(r, block, verification);
     m_nMsgCode = o.MsgCode;
@@ -128,49 +129,49 @@ int CameraSession::ConfigStep(uint16_t opcode, const wchar* adminId, const wchar
     return o.Result;
 }
 
-int CameraSession::RunVerification(const wchar* adminId, const wchar* adminPwd)
+PageResult CameraSession::RunVerification(const wchar* adminId, const wchar* adminPwd)
 {
     if (Load("Verification_temp") != 0)
-        return kPageTemplateMissing;
-    const int r = ConfigStep(kOpVerification, adminId, adminPwd, true);
-    if (r != -1)
+        return PageResult::TemplateMissing;
+    const PageResult r = ConfigStep(kOpVerification, adminId, adminPwd, true);
+    if (r != PageResult::Accepted)
         return r;
     if (StatusBlockView{m_Block}.PayloadLength() != 0) {
-        m_Engine.DecodeReply(kOpVerification);
+        Decode(kOpVerification);
         wchar power[300] = {};
-        m_Engine.GetVar(u"Power", power);
+        m_Table.GetVar(u"Power", power);
         if (!WEqual(power, u"1"))
-            return kPageRefused;
+            return PageResult::Refused;
     }
-    return -1;
+    return PageResult::Accepted;
 }
 
-int CameraSession::QueryCapabilities(const wchar* adminId, const wchar* adminPwd)
+PageResult CameraSession::QueryCapabilities(const wchar* adminId, const wchar* adminPwd)
 {
-    const int r = ConfigStep(kOpGetCapabilities, adminId, adminPwd, false);
-    if (r != -1)
+    const PageResult r = ConfigStep(kOpGetCapabilities, adminId, adminPwd, false);
+    if (r != PageResult::Accepted)
         return r;
     // A shorter (or empty) list than the last one leaves no old codes behind.
     std::memset(m_Settings.Capabilities, 0, sizeof m_Settings.Capabilities);
     if (StatusBlockView{m_Block}.PayloadLength() != 0) {
-        m_Engine.DecodeReply(kOpGetCapabilities);
-        for (int i = 0; i < m_Engine.m_nFieldCount && i < 64; ++i) {
+        Decode(kOpGetCapabilities);
+        for (int i = 0; i < m_Table.FieldCount() && i < 64; ++i) {
             wchar value[300] = {};
-            m_Engine.GetVar(m_Engine.m_Fields[i].Name, value);
+            m_Table.GetVar(m_Table.Field(i).Name, value);
             m_Settings.Capabilities[i] = WToInt(value);
         }
     }
-    return -1;
+    return PageResult::Accepted;
 }
 
-int CameraSession::ReadBackWireless(const wchar* adminId, const wchar* adminPwd)
+PageResult CameraSession::ReadBackWireless(const wchar* adminId, const wchar* adminPwd)
 {
     if (Load("GetWLan_temp") != 0)
-        return kPageTemplateMissing;
-    const int r = ConfigStep(kOpGetWLan, adminId, adminPwd, false);
-    if (r != -1 || StatusBlockView{m_Block}.PayloadLength() == 0)
+        return PageResult::TemplateMissing;
+    const PageResult r = ConfigStep(kOpGetWLan, adminId, adminPwd, false);
+    if (r != PageResult::Accepted || StatusBlockView{m_Block}.PayloadLength() == 0)
         return r;
-    m_Engine.DecodeReply(kOpGetWLan);
+    Decode(kOpGetWLan);
     WizardSettings& s = m_Settings;
     ReadVar("ESSID", s.ESSID, 64);
     ReadVar("WEPKey1", s.WEPKey1, 64);
@@ -200,20 +201,20 @@ int CameraSession::ReadBackWireless(const wchar* adminId, const wchar* adminPwd)
     ReadVar("WEPKeyFormat", s.WEPKeyFormatText, 64);
     ReadVar("WEPdefaultKey", s.WEPdefaultKeyText, 64);
     ReadVar("TXRate", s.TXRateText, 64);
-    return -1;
+    return PageResult::Accepted;
 }
 
-int CameraSession::CheckLogin(const wchar* adminId, const wchar* adminPwd)
+PageResult CameraSession::CheckLogin(const wchar* adminId, const wchar* adminPwd)
 {
     return CheckLogin(adminId, adminPwd, NewCredentials{});
 }
 
-int CameraSession::CheckLogin(const wchar* adminId, const wchar* adminPwd, const NewCredentials& texts)
+PageResult CameraSession::CheckLogin(const wchar* adminId, const wchar* adminPwd, const NewCredentials& texts)
 {
-    m_Engine.SetCameraAddress(m_Settings.CameraIP);
-    m_Engine.m_nAdapterChoice = m_Settings.AdapterIndex;
-    int r = RunVerification(adminId, adminPwd);
-    if (r != -1)
+    m_Link.SetCameraAddress(m_Settings.CameraIP);
+    m_Link.SetAdapterChoice(m_Settings.AdapterIndex);
+    PageResult r = RunVerification(adminId, adminPwd);
+    if (r != PageResult::Accepted)
         return r;
     WCopy(m_Settings.AdminID, 64, adminId);
     WCopy(m_Settings.AdminPwd, 64, adminPwd);
@@ -223,12 +224,12 @@ int CameraSession::CheckLogin(const wchar* adminId, const wchar* adminPwd, const
         WCopy(m_Settings.NewPwd, 64, texts.NewPwd);
     if (texts.ConfirmPwd)
         WCopy(m_Settings.ConfirmPwd, 64, texts.ConfirmPwd);
-    m_Engine.m_nRequestOption = 0;
+    m_Link.SetRequestOption(0);
     r = QueryCapabilities(adminId, adminPwd);
     bool wireless = false;
     for (int32_t code : m_Settings.Capabilities)
         wireless = wireless || code == kOpGetWLan;
-    if (wireless && m_Settings.WlanEnabled == 1 && r == -1)
+    if (wireless && m_Settings.WlanEnabled == 1 && r == PageResult::Accepted)
         r = ReadBackWireless(adminId, adminPwd);
     return r;
 }

@@ -1,6 +1,6 @@
-#include "template/ReplyMeaning.h"
+#include "session/ReplyMeaning.h"
 
-#include "template/Operations.h"
+#include "session/Operations.h"
 
 namespace orv {
 
@@ -29,21 +29,26 @@ int32_t StatusBlockView::ErrorCode() const
     return PayloadLength() >= 4 ? PayloadInt(0) : 0;
 }
 
-PageOutcome ConfigOutcome(int opResult, const StatusBlockView& block, bool verification)
+PageResult PageResultOf(ExchangeResult result)
 {
-    if (opResult != -1)
-        return {kPageFailed, kCodeNoReply};
+    return static_cast<PageResult>(StatusNumber(result));
+}
+
+PageOutcome ConfigOutcome(ExchangeResult opResult, const StatusBlockView& block, bool verification)
+{
+    if (opResult != ExchangeResult::Answered)
+        return {PageResult::Failed, kCodeNoReply};
     switch (block.Status()) {
     case 0:
-        return {kPageAccepted, 0};
+        return {PageResult::Accepted, 0};
     case 2:
-        return {kPageRefused, 0};
+        return {PageResult::Refused, 0};
     case 3:
-        return {kPageRefusedOther, 0};
+        return {PageResult::RefusedOther, 0};
     default:
         if (verification)
-            return {kPageRefused, block.ErrorCode()};
-        return {kPageFailed, block.ErrorCode()};
+            return {PageResult::Refused, block.ErrorCode()};
+        return {PageResult::Failed, block.ErrorCode()};
     }
 }
 
@@ -62,45 +67,45 @@ namespace {
 
 // A transport failure of InitWPS, SendWPS and the polls keeps its result; its
 // code is m_nStatus, or 1500 when that names a failure.
-PageOutcome TransportOutcome(int opResult, int status)
+PageOutcome TransportOutcome(ExchangeResult opResult, int status)
 {
-    return {opResult, status > 0 ? kCodeNoReply : status};
+    return {PageResultOf(opResult), status > 0 ? kCodeNoReply : status};
 }
 
 } // namespace
 
-PageOutcome WpsOutcome(WpsStep step, int opResult, int status, const StatusBlockView& block)
+PageOutcome WpsOutcome(WpsStep step, ExchangeResult opResult, int status, const StatusBlockView& block)
 {
     switch (step) {
     case WpsStep::Query:
         return ConfigOutcome(opResult, block, false);
     case WpsStep::Init:
     case WpsStep::Send:
-        if (opResult != -1)
+        if (opResult != ExchangeResult::Answered)
             return TransportOutcome(opResult, status);
         if (block.Status() != 0)
-            return {kPageFailed, block.Status()};
-        return {kPageAccepted, 0};
+            return {PageResult::Failed, block.Status()};
+        return {PageResult::Accepted, 0};
     case WpsStep::PollInfo:
     case WpsStep::PollStatus:
-        if (opResult == 0 || opResult == 3)
-            return {kPagePollAgain, 0};
-        if (opResult != -1)
+        if (opResult == ExchangeResult::NoMatch || opResult == ExchangeResult::NoReply)
+            return {PageResult::PollAgain, 0};
+        if (opResult != ExchangeResult::Answered)
             return TransportOutcome(opResult, status);
         if (block.Status() == kStatusRunning)
-            return {kPagePollAgain, 0};
+            return {PageResult::PollAgain, 0};
         if (block.Status() != 0)
-            return {kPageFailed, block.Status()};
-        return {kPageAccepted, 0};
+            return {PageResult::Failed, block.Status()};
+        return {PageResult::Accepted, 0};
     }
-    return {kPageFailed, kCodeNoReply};
+    return {PageResult::Failed, kCodeNoReply};
 }
 
 PageOutcome WpsPushButtonOutcome(int wpsPbc)
 {
     if (wpsPbc == 0)
-        return {kPageFailed, kCodeNoPushButton};
-    return {kPageAccepted, 0};
+        return {PageResult::Failed, kCodeNoPushButton};
+    return {PageResult::Accepted, 0};
 }
 
 } // namespace orv

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/CamEngine.h"
 #include "engine/DatagramWait.h"
 #include "engine/WSClient.h"
-#include "template/Operations.h"
+#include "session/CameraLink.h"
+#include "session/Operations.h"
 
 namespace orv {
 
@@ -19,45 +19,41 @@ unsigned Get16(const uint8_t* at)
     return static_cast<unsigned>(at[0] | (at[1] << 8));
 }
 
-// Status of a try that ended without an answer: the same for a silent
-// camera, a cancelled wait and a wait the system could not do.
-constexpr int kNoReplyStatus = 3;
-
 enum class Next { Datagram, TimedOut, Cancelled, Failed };
 
 // One try's way to the camera: a socket through the socket client, or the
-// engine's exchange script (fuzzing and tests without a network).
+// transport's exchange script (fuzzing and tests without a network).
 class Channel {
 public:
-    Channel(CCamEngine& engine, uint8_t* datagram, int capacity)
-        : m_Engine(engine), m_Datagram(datagram), m_nCapacity(capacity) {}
-    ~Channel() { m_Client.CloseSockets(); }
+    Channel(const TransportOptions& transport, const std::atomic<bool>& cancel, uint8_t* datagram, int capacity)
+        : m_Transport(transport), m_Cancel(cancel), m_Datagram(datagram), m_nCapacity(capacity) {}
+    ~Channel() { (void)m_Client.CloseSockets(); }
 
-    // Opens and sends: 0, or the engine status 12, 13 or 14.
-    int Send(const std::string& localAddress, const uint8_t* request, int requestSize)
+    // Opens and sends: Answered when sent (the try goes on), else the failure.
+    ExchangeResult Send(const std::string& localAddress, const uint8_t* request, int requestSize)
     {
-        if (m_Engine.m_ExchangeScript) {
-            m_Script = m_Engine.m_ExchangeScript(request, requestSize);
+        if (m_Transport.Script) {
+            m_Script = m_Transport.Script(request, requestSize);
             m_Taken = 0;
-            return 0;
+            return ExchangeResult::Answered;
         }
-        if (m_Client.OpenDatagram(m_Engine.m_szRequestHost, m_Engine.m_nRequestPort,
-                localAddress.empty() ? nullptr : localAddress.c_str()) != 0)
-            return 12;
-        if (m_Client.EnableBroadcast() != 0)
-            return 13;
+        if (m_Client.OpenDatagram(m_Transport.RequestHost.c_str(), m_Transport.RequestPort,
+                localAddress.empty() ? nullptr : localAddress.c_str()) != WsResult::Ok)
+            return ExchangeResult::SocketFailed;
+        if (!m_Client.EnableBroadcast())
+            return ExchangeResult::BroadcastFailed;
         int length = requestSize;
-        if (m_Client.SendDatagram(request, length) != 0)
-            return 14;
-        return 0;
+        if (m_Client.SendDatagram(request, length) != WsResult::Ok)
+            return ExchangeResult::SendFailed;
+        return ExchangeResult::Answered;
     }
 
     // The next datagram, whole, into the buffer (`length` its size).
     Next Receive(WaitClock::time_point deadline, int& length)
     {
-        if (m_Engine.CancelRequested())
+        if (m_Cancel)
             return Next::Cancelled;
-        if (m_Engine.m_ExchangeScript) {
+        if (m_Transport.Script) {
             if (m_Taken >= m_Script.size())
                 return Next::TimedOut;
             const std::vector<uint8_t>& d = m_Script[m_Taken++];
@@ -68,22 +64,23 @@ public:
         }
         for (;;) {
             pollfd socket{m_Client.m_hSocket, POLLIN, 0};
-            const WaitResult wait = WaitForDatagrams({&socket, 1}, deadline, &m_Engine.m_bCancel);
+            const WaitResult wait = WaitForDatagrams({&socket, 1}, deadline, &m_Cancel);
             if (wait == WaitResult::Cancelled)
                 return Next::Cancelled;
             if (wait != WaitResult::Ready)
                 return Next::TimedOut; // a wait that failed counts as one that ran out
             length = m_nCapacity;
-            const int rc = m_Client.ReceiveDatagram(m_Datagram, length, 0);
-            if (rc == 0)
+            const WsResult rc = m_Client.ReceiveDatagram(m_Datagram, length, 0);
+            if (rc == WsResult::Ok)
                 return Next::Datagram;
-            if (rc != kWsTimedOut)
+            if (rc != WsResult::TimedOut)
                 return Next::Failed;
         }
     }
 
 private:
-    CCamEngine& m_Engine;
+    const TransportOptions& m_Transport;
+    const std::atomic<bool>& m_Cancel;
     uint8_t* m_Datagram;
     int m_nCapacity;
     CUT_WSClient m_Client;
@@ -103,38 +100,23 @@ ReplyKind JudgeReply(const uint8_t* datagram, int length, const uint8_t* request
     return ReplyKind::OtherReply;
 }
 
-void CCamEngine::RequestCancel()
+ExchangeResult CameraLink::Finish(ExchangeResult result)
 {
-    m_bCancel = true;
+    m_nStatus = result == ExchangeResult::Answered ? 0 : StatusNumber(result);
+    return result;
 }
 
-void CCamEngine::ClearCancel()
-{
-    m_bCancel = false;
-}
-
-bool CCamEngine::CancelRequested() const
-{
-    return m_bCancel.load();
-}
-
-int CCamEngine::ExchangeTemplatePacket(const uint8_t* request, int requestSize, uint8_t* reply,
+ExchangeResult CameraLink::ExchangeTemplatePacket(const uint8_t* request, int requestSize, uint8_t* reply,
     int replySize, int tries)
 {
     // Without a try nothing can have answered: that is "no matching reply",
     // never success.
-    int result = tries > 0 ? -1 : 0;
-    if (tries <= 0)
-        m_nStatus = 0;
+    ExchangeResult result = tries > 0 ? ExchangeResult::Answered : ExchangeResult::NoMatch;
 
-    std::string localAddress;
-    if (m_nAdapterChoice >= kMaxAddresses) {
-        m_nStatus = 12;
-        return 12;
-    }
-    if (m_nAdapterChoice >= 0)
-        localAddress = Utf8(std::u16string_view(m_AddrText[m_nAdapterChoice],
-            WLen(m_AddrText[m_nAdapterChoice], 16)));
+    const std::optional<std::string> localAddress = m_Engine.LocalAddress(m_nAdapterChoice);
+    if (!localAddress)
+        return Finish(ExchangeResult::SocketFailed);
+    const TransportOptions& transport = m_Engine.Transport();
 
     // Every datagram is received whole into a buffer of its own and judged on
     // its own bytes: a stray of any size never cuts, shifts or mixes into the
@@ -144,18 +126,19 @@ int CCamEngine::ExchangeTemplatePacket(const uint8_t* request, int requestSize, 
     while (tries > 0) {
         // A cancelled step sends nothing more and ends like a silent camera.
         if (CancelRequested()) {
-            result = m_nStatus = kNoReplyStatus;
+            result = ExchangeResult::NoReply;
             break;
         }
-        Channel channel(*this, datagram, kMaxDatagramBytes);
-        if (const int failed = channel.Send(localAddress, request, requestSize); failed != 0) {
-            result = m_nStatus = failed;
+        Channel channel(transport, m_bCancel, datagram, kMaxDatagramBytes);
+        if (const ExchangeResult sent = channel.Send(*localAddress, request, requestSize);
+            sent != ExchangeResult::Answered) {
+            result = sent;
             break;
         }
 
         // The try ends at this wall-clock time whatever arrives meanwhile:
         // empty datagrams, strays or a flood never restart the wait.
-        const WaitClock::time_point deadline = WaitClock::now() + std::chrono::seconds(m_nReplyWaitSeconds);
+        const WaitClock::time_point deadline = WaitClock::now() + std::chrono::seconds(transport.ReplyWaitSeconds);
         int received = 0;
         bool ended = false; // the try ended by a time-out, an error or an answer
         while (received < replySize) {
@@ -165,7 +148,7 @@ int CCamEngine::ExchangeTemplatePacket(const uint8_t* request, int requestSize, 
                 tries = 0;
             if (next != Next::Datagram) {
                 --tries;
-                result = m_nStatus = next == Next::Failed ? 15 : kNoReplyStatus;
+                result = next == Next::Failed ? ExchangeResult::ReceiveFailed : ExchangeResult::NoReply;
                 ended = true;
                 break;
             }
@@ -179,23 +162,21 @@ int CCamEngine::ExchangeTemplatePacket(const uint8_t* request, int requestSize, 
                 const int kept = length < replySize ? length : replySize;
                 std::memcpy(reply, datagram, static_cast<std::size_t>(kept));
                 std::memset(reply + kept, 0, static_cast<std::size_t>(replySize - kept));
-                result = -1;
-                m_nStatus = 0;
+                result = ExchangeResult::Answered;
                 ended = true;
                 break;
             }
             // Another camera's reply (or an older one of ours): it counts
             // toward the reply size, so such replies end the wait early.
             received += length;
-            result = 0;
-            m_nStatus = 0;
+            result = ExchangeResult::NoMatch;
         }
         // Replies that filled the reply size without an answer still use the
         // try up, so foreign replies cannot make the exchange endless.
         if (!ended && tries > 0)
             --tries;
     }
-    return result;
+    return Finish(result);
 }
 
 } // namespace orv

@@ -4,11 +4,12 @@
 // status block, so no page repeats them.
 #include <cstdint>
 
+#include "session/ExchangeResult.h"
 #include "wizard/PageResult.h"
 
 namespace orv {
 
-// The status block as GetStatusBlock leaves it (2048 bytes).
+// The status block as a camera link keeps it (2048 bytes).
 struct StatusBlockView {
     const uint8_t* Bytes = nullptr;
     int Status() const;
@@ -20,19 +21,23 @@ struct StatusBlockView {
 };
 
 
+// A transport result passed on as a page result, with the same number.
+PageResult PageResultOf(ExchangeResult result);
+
 // The configuration operations (login, capability query, read-back, the
-// settings steps). Result -1 means Status 0: the caller goes on with the
-// operation's own steps. `verification` turns every error status into 18.
-PageOutcome ConfigOutcome(int opResult, const StatusBlockView& block, bool verification);
+// settings steps). Accepted means Status 0: the caller goes on with the
+// operation's own steps. `verification` turns every error status into
+// Refused.
+PageOutcome ConfigOutcome(ExchangeResult opResult, const StatusBlockView& block, bool verification);
 
 // Milliseconds a settings reply asks the caller to wait (16-byte payload,
 // action 1 or 2); 0 when it is done. Negative times are not waited for.
 int SettingsWaitMilliseconds(const StatusBlockView& block);
 
-// The WPS operations. `status` is the engine's m_nStatus after the call.
+// The WPS operations. `status` is the link's status after the call.
 enum class WpsStep { Query, Init, PollInfo, Send, PollStatus };
-// -1 accepted (QueryWPS and PollWPSInf then decode), -2 poll again.
-PageOutcome WpsOutcome(WpsStep step, int opResult, int status, const StatusBlockView& block);
+// Accepted (QueryWPS and PollWPSInf then decode), or PollAgain.
+PageOutcome WpsOutcome(WpsStep step, ExchangeResult opResult, int status, const StatusBlockView& block);
 // QueryWPS accepted with a payload: "WPS_PBC" 0 means no push button.
 PageOutcome WpsPushButtonOutcome(int wpsPbc);
 

@@ -66,12 +66,6 @@ constexpr int kStatusRunning = 257;
 enum class ReplyKind { NotAReply, OtherReply, Answer };
 ReplyKind JudgeReply(const uint8_t* datagram, int length, const uint8_t* request);
 
-// "00:1a:2b:3c:4d:5e" or any other single separator: six hexadecimal pairs,
-// each followed by one character. Digits that are missing or not hexadecimal
-// end that pair's number, as a scanf "%2x" would. Reads no further than the
-// text's terminator.
-void ParseMacText(const wchar* text, uint8_t mac[6]);
-
 // Dotted text to four bytes in text order; empty or short text gives zeros.
 void ParseIpText(const wchar* text, uint8_t ip[4]);
 
