@@ -27,10 +27,6 @@ FLOORS = [
 # include nothing above the ground floor themselves.
 SHARED_DATA = {"wizard/WizardSettings.h", "wizard/PageResult.h"}
 
-# Includes still running back up while the template/engine split is under
-# way ("from room -> to room"). Each is reported; remove it once it is gone.
-PENDING = {("template", "engine")}
-
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
 
@@ -89,7 +85,6 @@ def main():
     floor = {room: i for i, rooms in enumerate(FLOORS) for room in rooms}
     files = read_includes(src)
     faults = []
-    pending_seen = set()
     room_graph = {}
 
     for path, incs in sorted(files.items()):
@@ -105,9 +100,6 @@ def main():
                 continue
             if inc in SHARED_DATA:
                 continue
-            if (here, there) in PENDING:
-                pending_seen.add((here, there))
-                continue
             if floor[there] > floor[here]:
                 faults.append(f"{path}: includes {inc}, a higher room ({here} -> {there})")
             room_graph.setdefault(here, set()).add(there)
@@ -120,11 +112,6 @@ def main():
     if circle:
         faults.append("files include each other in a circle: " + " -> ".join(circle))
 
-    for here, there in sorted(PENDING):
-        if (here, there) in pending_seen:
-            print(f"check_layers: still to remove: {here} -> {there}")
-        else:
-            print(f"check_layers: {here} -> {there} is gone: remove it from PENDING")
     for fault in faults:
         print("check_layers: " + fault)
     if faults:

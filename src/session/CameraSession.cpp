@@ -63,33 +63,44 @@ int32_t CameraSession::ReadVarInt(const char* name)
 PageResult CameraSession::PrepareSelected(int index)
 {
     // A pick that no longer names a listed camera (a new search emptied the
-    // list) stops the caller before anything is changed.
+    // list) stops the caller before anything is changed. The record is a
+    // copy: a search emptying the list meanwhile cannot make this read past it.
     const std::optional<FoundCamera> camera = m_Engine.Record(index);
     if (!camera)
         return PageResult::NoMatch;
+    return PrepareCamera(*camera);
+}
+
+PageResult CameraSession::PrepareCamera(const FoundCamera& camera)
+{
     m_Settings.Kind = 2;
-    m_Settings.WebPort = camera->WebPort();
-    WCopy(m_Settings.CameraIP, camera->IpText());
-    WCopy(m_Settings.ListedIP, camera->IpText());
-    WCopy(m_Settings.Model, camera->Model());
-    m_Settings.AdapterIndex = camera->AdapterIndex();
+    m_Settings.WebPort = camera.WebPort();
+    WCopy(m_Settings.CameraIP, camera.IpText());
+    WCopy(m_Settings.ListedIP, camera.IpText());
+    WCopy(m_Settings.Model, camera.Model());
+    m_Settings.AdapterIndex = camera.AdapterIndex();
     m_Settings.ChangeID = 0;
     m_Settings.ChangePwd = 0;
     m_Settings.Family = 7;
-    return ReadBackDiscovery(index);
+    ReadBackDiscovery(camera);
+    return PageResult::Accepted;
 }
 
 PageResult CameraSession::ReadBackDiscovery(int index)
 {
-    // A copy of the record: a search emptying the list meanwhile cannot make
-    // this read past it.
     const std::optional<FoundCamera> camera = m_Engine.Record(index);
     if (!camera)
         return PageResult::NoMatch;
-    m_Settings.Mac = camera->Mac();
-    WCopy(m_Settings.MacText, camera->MacText());
+    ReadBackDiscovery(*camera);
+    return PageResult::Accepted;
+}
+
+void CameraSession::ReadBackDiscovery(const FoundCamera& camera)
+{
+    m_Settings.Mac = camera.Mac();
+    WCopy(m_Settings.MacText, camera.MacText());
     Load("Discovery_temp"); // a missing template leaves the table as it was
-    m_Table.DecodeReply(0xA1, camera->Record().Payload);
+    m_Table.DecodeReply(0xA1, camera.Record().Payload);
     ReadVar("CameraName", m_Settings.CameraName, 64);
     ReadVar("CameraIP", m_Settings.CameraIP, 64);
     ReadVar("Gateway", m_Settings.Gateway, 64);
@@ -102,7 +113,6 @@ PageResult CameraSession::ReadBackDiscovery(int index)
     m_Settings.DNSSpec = ReadVarInt("DNSSpec");
     ReadVar("ProdHWSpec", m_Settings.ProdHWSpec, 33);
     m_Settings.WlanEnabled = WLen(m_Settings.ProdHWSpec, 33) >= 32 && m_Settings.ProdHWSpec[31] == u'1' ? 1 : 0;
-    return PageResult::Accepted;
 }
 
 ExchangeResult CameraSession::Exchange(uint16_t opcode, const wchar* adminId, const wchar* adminPwd)

@@ -36,6 +36,9 @@ public:
     // the index names no listed camera.
     PageResult PrepareSelected(int index);
     PageResult ReadBackDiscovery(int index);
+    // The same for a camera at hand (a copy of its record).
+    PageResult PrepareCamera(const FoundCamera& camera);
+    void ReadBackDiscovery(const FoundCamera& camera);
 
     // ID and password page: Verification with the typed credentials, then
     // the capability list and, for a wireless camera, its settings. The

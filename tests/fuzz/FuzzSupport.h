@@ -2,33 +2,30 @@
 // What several fuzz targets share: a quiet, cheap key agreement, and a cap on
 // the key pairs one input can ask for.
 #include <cstdint>
-#include <cstdio>
 
-#include "engine/CamEngine.h"
-#include "template/KeyAgreementDetail.h"
+#include "template/KeyAgreement.h"
+#include "template/TemplateTable.h"
 
 namespace fuzzsupport {
 
-// The key agreement traces to standard output; keep the run quiet. A small
-// fixed exponent makes each key pair and secret cost microseconds instead of
-// a 1535-bit exponentiation.
-inline void QuietCheapKeyAgreement()
+// No trace lines, and a small fixed exponent, so that each key pair and
+// secret costs microseconds instead of a 1535-bit exponentiation.
+inline void QuietCheapKeyAgreement(orv::KeyAgreement& keys)
 {
-    if (!std::freopen("/dev/null", "w", stdout))
-        return;
+    keys.SetTraceSink(orv::TraceNowhere);
     const uint8_t exponent[] = {0x01, 0x03};
-    orv::UseFixedExponent(exponent, sizeof exponent);
+    keys.UseFixedExponent(exponent, sizeof exponent);
 }
 
 // One "TGDHPKey" field per input covers the path; more only slow the run.
-inline void KeepOnePublicKeyField(orv::CCamEngine& e)
+inline void KeepOnePublicKeyField(orv::TemplateTable& t)
 {
     bool seen = false;
-    for (int i = 0; i < e.m_nFieldCount; ++i) {
-        if (!orv::WEqual(e.m_Fields[i].Transform, u"TGDHPKey"))
+    for (int i = 0; i < t.FieldCount(); ++i) {
+        if (t.Field(i).Convert != orv::Conversion::DhPublicKey)
             continue;
         if (seen)
-            e.m_Fields[i].Transform[0] = 0;
+            t.SetConversion(i, orv::Conversion::None);
         seen = true;
     }
 }

@@ -1,8 +1,8 @@
 // DecodeReply of every reply type over arbitrary reply bytes with an
 // arbitrary parsed template, then the encoder over the decoded values.
 // Input: type selector, flags, template length (2 bytes, little-endian),
-// the template text (one unit per byte), then the reply bytes, placed as the
-// transaction places a status block: from unit 0, one byte per unit.
+// the template text (one unit per byte), then the reply bytes: the status
+// block (or, for 161, the discovery payload) as the decoder takes it.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "FuzzSupport.h"
-#include "engine/CamEngine.h"
 #include "template/KeyAgreement.h"
+#include "template/TemplateTable.h"
 
 using namespace orv;
 
@@ -19,13 +19,19 @@ namespace {
 
 constexpr int32_t kTypes[] = {161, 163, 165, 166, 168, 172, 174, 175, 178, 180, 162, 0};
 
-} // namespace
+// One table for the whole run: every input starts from a cleared table,
+// which is all the decoder reads besides the reply.
+struct Bench {
+    Bench()
+    {
+        fuzzsupport::QuietCheapKeyAgreement(keys);
+        table.UseKeyAgreement(&keys);
+    }
+    KeyAgreement keys;
+    TemplateTable table;
+};
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzzsupport::QuietCheapKeyAgreement();
-    return 0;
-}
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -39,51 +45,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (textLength > size)
         textLength = size;
 
-    // One engine for the whole run: every input starts from a cleared field
-    // table and buffers, which is all the decoder reads.
-    static CCamEngine* const engine = new CCamEngine;
-    CCamEngine* const e = engine;
-    std::memset(e->m_DhSecret, 0, sizeof e->m_DhSecret);
-    e->ClearFields();
-    e->ResetFieldTable();
-    std::size_t n = textLength < kWorkUnits - 1 ? textLength : kWorkUnits - 1;
-    for (std::size_t i = 0; i < n; ++i)
-        e->m_WorkText[i] = data[i];
-    e->m_WorkText[n] = 0;
-    e->ClearFields();
-    e->ParseTemplate(u"\r\n");
+    static Bench* const bench = new Bench;
+    TemplateTable* const e = &bench->table;
+    bench->keys.ForgetSecret();
+    std::u16string text;
+    for (std::size_t i = 0; i < textLength && i < kWorkUnits - 1; ++i)
+        text.push_back(data[i]);
+    e->Load(text);
 
     // A held key pair lets "TGDHSKey" compute a secret from the reply.
     if (flags & 1) {
         uint8_t key[512];
         int length = 0;
-        GenerateDHPublicKey(key, length);
+        bench->keys.GenerateDHPublicKey(key, length);
     }
-    std::memset(e->m_WorkText, 0, sizeof e->m_WorkText);
-    std::memset(e->m_WireBytes, 0, sizeof e->m_WireBytes);
-    const uint8_t* reply = data + textLength;
-    const std::size_t replySize = size - textLength < kWorkUnits ? size - textLength : kWorkUnits;
-    for (std::size_t k = 0; k < replySize; ++k) {
-        e->m_WireBytes[k] = reply[k];
-        // Units above 255 must be taken by their low byte.
-        e->m_WorkText[k] = (flags & 2) ? static_cast<wchar>(reply[k] | 0x100) : reply[k];
-    }
-    e->DecodeReply(type);
+    e->DecodeReply(type, std::span<const uint8_t>(data + textLength, size - textLength));
 
-    if (e->m_nFieldCount < 0 || e->m_nFieldCount > kMaxFields)
+    if (e->FieldCount() < 0 || e->FieldCount() > kMaxFields)
         std::abort();
     wchar out[300];
-    for (int i = 0; i < e->m_nFieldCount; ++i) {
-        e->GetVar(e->m_Fields[i].Name, out);
+    for (int i = 0; i < e->FieldCount(); ++i) {
+        e->GetVar(e->Field(i).Name, out);
         if (WLen(out, 300) >= 300)
             std::abort();
     }
     fuzzsupport::KeepOnePublicKeyField(*e);
-    if (flags & 4) {
-        e->EncodeRequest();
-        if (e->m_nPayloadLength < 0 || e->m_nPayloadLength > kWorkUnits - 6)
-            std::abort();
-    }
-    ReleaseKeyAgreement();
+    if ((flags & 4) && e->EncodeRequest().size() > static_cast<std::size_t>(kMaxPayloadBytes))
+        std::abort();
+    bench->keys.Release();
     return 0;
 }

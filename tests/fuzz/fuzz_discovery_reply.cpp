@@ -1,7 +1,7 @@
 // A camera's discovery reply, as the search accepts it into a record and as
-// the list page then reads it: the record's fixed fields through the
-// engine's accessors, and its payload decoded through "Discovery_temp" into
-// the wizard's settings. Input: the datagram.
+// the list page then reads it: the record's fixed fields through its view,
+// and its payload decoded through "Discovery_temp" into the wizard's
+// settings. Input: the datagram.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -9,9 +9,9 @@
 
 #include "engine/CamEngine.h"
 #include "engine/DiscoveryPacket.h"
-#include "wizard/WizardSettings.h"
-#include "template/CameraSession.h"
+#include "session/CameraSession.h"
 #include "template/TemplateFile.h"
+#include "wizard/WizardSettings.h"
 
 using namespace orv;
 
@@ -24,35 +24,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::memcpy(record.Bytes(), data, size < kDiscoveryReplySize ? size : kDiscoveryReplySize);
     uint8_t request[kDiscoveryRequestSize];
     BuildDiscoveryRequest(request, 0x0001, 1);
-    const bool accepted = IsAcceptedReply(record, static_cast<int>(size), request);
-    (void)MacKey(record.Mac);
-
-    // One engine for the whole run; each input's record is its only one.
-    static CCamEngine* const shared = new CCamEngine;
-    CCamEngine* const engine = shared;
-    engine->m_Found.clear();
-    engine->ClearFields();
     // Records the search would refuse are read too: the reading must hold
     // whatever a record contains.
-    (void)accepted;
-    engine->m_Found.push_back(record);
-    engine->SelectRecord(0);
-    if (engine->GetSelModel().size() > CamRecord::kModelSize || engine->GetSelName().size() > CamRecord::kNameSize)
-        std::abort();
-    if (engine->GetSelMacText().size() != 17 || engine->GetSelIpText().size() > 15)
-        std::abort();
-    (void)engine->GetSelWebPort();
-    (void)engine->GetSelAdapterIndex();
+    (void)IsAcceptedReply(record, static_cast<int>(size), request);
+    (void)MacKey(record.Mac);
 
-    auto settings = std::make_unique<WizardSettings>();
-    CameraSession session(*engine, *settings, TemplateFolderOf(ORVANTA_SOURCE_DIR "/data"));
-    if (session.PrepareSelected(0) != -1)
+    const FoundCamera camera(record);
+    if (camera.Model().size() > CamRecord::kModelSize || camera.Name().size() > CamRecord::kNameSize)
+        std::abort();
+    if (camera.MacText().size() != 17 || camera.IpText().size() > 15)
+        std::abort();
+    (void)camera.WebPort();
+    (void)camera.AdapterIndex();
+
+    // One session for the whole run; each input's camera is prepared afresh.
+    static CCamEngine* const engine = new CCamEngine;
+    static WizardSettings* const settings = new WizardSettings;
+    static CameraSession* const session =
+        new CameraSession(*engine, *settings, TemplateFolderOf(ORVANTA_SOURCE_DIR "/data"));
+    *settings = WizardSettings{};
+    if (session->PrepareCamera(camera) != PageResult::Accepted)
         std::abort();
     for (const wchar* text : {settings->CameraName, settings->CameraIP, settings->Gateway, settings->SubnetMask,
              settings->PrimaryDNS, settings->SecondaryDNS, settings->Model, settings->MacText, settings->ListedIP})
         if (WLen(text, 64) >= 64)
             std::abort();
     if (WLen(settings->ProdHWSpec, 33) >= 33)
+        std::abort();
+    if (settings->Mac != camera.Mac())
         std::abort();
     return 0;
 }

@@ -10,17 +10,26 @@
 #include <memory>
 
 #include "FuzzSupport.h"
-#include "engine/CamEngine.h"
 #include "template/KeyAgreement.h"
 #include "template/TemplateFile.h"
+#include "template/TemplateTable.h"
 
 using namespace orv;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzzsupport::QuietCheapKeyAgreement();
-    return 0;
-}
+namespace {
+
+// One table for the whole run: parsing starts from a cleared table.
+struct Bench {
+    Bench()
+    {
+        fuzzsupport::QuietCheapKeyAgreement(keys);
+        table.UseKeyAgreement(&keys);
+    }
+    KeyAgreement keys;
+    TemplateTable table;
+};
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -30,45 +39,43 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool asFile = data[0] & 2;
     ++data;
     --size;
-    // One engine for the whole run: parsing starts from a cleared table.
-    static CCamEngine* const engine = new CCamEngine;
-    CCamEngine* const e = engine;
-    std::memset(e->m_DhSecret, 0, sizeof e->m_DhSecret);
+    static Bench* const bench = new Bench;
+    TemplateTable* const e = &bench->table;
+    bench->keys.ForgetSecret();
     e->ClearFields();
     if (asFile) {
         static char text[kTemplateTextBytes];
         std::memset(text, 0, sizeof text);
         std::memcpy(text, data, size < kTemplateKeptBytes ? size : kTemplateKeptBytes);
-        HandTemplateToEngine(*e, text);
+        HandTemplateToTable(*e, text);
     } else {
-        e->ResetFieldTable();
-        std::size_t units = 0;
-        for (std::size_t i = 0; units < kWorkUnits - 1 && i < size; i += wide ? 2 : 1, ++units)
-            e->m_WorkText[units] = wide && i + 1 < size ? static_cast<wchar>(data[i] | (data[i + 1] << 8)) : data[i];
-        e->m_WorkText[units] = 0;
-        e->ClearFields();
-        e->ParseTemplate(u"\r\n");
+        std::u16string text;
+        for (std::size_t i = 0; text.size() < kWorkUnits - 1 && i < size; i += wide ? 2 : 1)
+            text.push_back(wide && i + 1 < size ? static_cast<wchar>(data[i] | (data[i + 1] << 8)) : data[i]);
+        e->Load(text);
     }
 
-    if (e->m_nFieldCount < 0 || e->m_nFieldCount > kMaxFields)
+    if (e->FieldCount() < 0 || e->FieldCount() > kMaxFields)
         std::abort();
-    for (int i = 0; i < e->m_nFieldCount; ++i) {
-        const TemplateField& f = e->m_Fields[i];
+    for (int i = 0; i < e->FieldCount(); ++i) {
+        const TemplateField& f = e->Field(i);
         if (f.Kind == kFree || WLen(f.Value, 300) >= 300 || WLen(f.Name, 300) >= 300)
             std::abort();
+        // The conversion is the one its name gives.
+        if (f.Convert != ConversionOf(f.Transform))
+            std::abort();
     }
-    if (e->m_nFieldCount > 0) {
+    if (e->FieldCount() > 0) {
         wchar out[300];
-        e->SetVar(e->m_Fields[0].Name, u"192.168.0.20");
-        e->GetVar(e->m_Fields[e->m_nFieldCount - 1].Name, out);
+        e->SetVar(e->Field(0).Name, u"192.168.0.20");
+        e->GetVar(e->Field(e->FieldCount() - 1).Name, out);
         if (WLen(out, 300) >= 300)
             std::abort();
     }
     fuzzsupport::KeepOnePublicKeyField(*e);
     e->SetVarInt(u"Extra", 7);
-    e->EncodeRequest();
-    if (e->m_nPayloadLength < 0 || e->m_nPayloadLength > kWorkUnits - 6)
+    if (e->EncodeRequest().size() > static_cast<std::size_t>(kMaxPayloadBytes))
         std::abort();
-    ReleaseKeyAgreement();
+    bench->keys.Release();
     return 0;
 }

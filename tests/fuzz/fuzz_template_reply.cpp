@@ -2,7 +2,7 @@
 // status-block handling and template decoding the pages use: the login with
 // its capability list and wireless read-back, the apply sequence with the
 // camera's waits, and every WPS step. The network is replaced by the
-// engine's exchange script, so each input runs in microseconds.
+// transport's exchange script, so each input runs in microseconds.
 //
 // Input: one scenario byte, then datagrams, each as a flags byte (bit 0: take
 // the sequence number, opcode and MAC address from the request, so the
@@ -18,10 +18,9 @@
 
 #include "FuzzSupport.h"
 #include "engine/CamEngine.h"
-#include "wizard/WizardSettings.h"
-#include "template/CameraSession.h"
-#include "template/KeyAgreement.h"
+#include "session/CameraSession.h"
 #include "template/TemplateFile.h"
+#include "wizard/WizardSettings.h"
 
 using namespace orv;
 
@@ -82,12 +81,6 @@ void CheckSettings(const WizardSettings& s)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzzsupport::QuietCheapKeyAgreement();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)
@@ -95,49 +88,42 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int scenario = data[0] % 4;
     Replies replies(data + 1, size - 1);
 
-    // One engine for the whole run, put back to a fresh engine's state for
-    // every input: a new one per input would cost more than the input.
-    static CCamEngine* const shared = new CCamEngine;
-    CCamEngine* const engine = shared;
-    engine->m_nSeq = 0;
-    engine->m_nSelIndex = -1;
-    engine->m_nAdapterChoice = -1;
-    engine->m_nPayloadLength = 0;
-    engine->ClearCancel();
-    WCopy(engine->m_szCameraIP, u"192.168.0.20");
-    std::memset(engine->m_DhSecret, 0, sizeof engine->m_DhSecret);
-    std::memset(engine->m_WorkText, 0, sizeof engine->m_WorkText);
-    std::memset(engine->m_WireBytes, 0, sizeof engine->m_WireBytes);
-    engine->ClearFields();
-    engine->m_ExchangeScript = [&](const uint8_t* request, int requestSize) {
+    // One engine for the whole run; a session of its own for every input,
+    // as every page and every provisioned camera has.
+    static CCamEngine* const engine = new CCamEngine;
+    engine->SetSequence(0);
+    engine->Transport().Script = [&](const uint8_t* request, int requestSize) {
         return replies.Answer(request, requestSize);
     };
     auto settings = std::make_unique<WizardSettings>();
     WCopy(settings->MacText, u"02.00.00.00.00.01");
+    settings->Mac = {2, 0, 0, 0, 0, 1};
     WCopy(settings->AdminID, u"admin");
     WCopy(settings->AdminPwd, u"secret");
     WCopy(settings->Model, u"Q47-FUZZ");
     settings->Kind = 2;
     settings->WlanEnabled = 1;
     settings->ChangeID = settings->ChangePwd = 1;
-    CameraSession session(*engine, *settings, TemplateFolderOf(ORVANTA_SOURCE_DIR "/data"));
+    const auto owned = std::make_unique<CameraSession>(*engine, *settings, TemplateFolderOf(ORVANTA_SOURCE_DIR "/data"));
+    CameraSession& session = *owned;
+    fuzzsupport::QuietCheapKeyAgreement(session.Keys());
     session.m_Sleep = [](int) {}; // the waits a camera asks for are not slept here
 
     switch (scenario) {
     case 0:
-        session.CheckLogin(u"admin", u"secret");
+        (void)session.CheckLogin(u"admin", u"secret");
         break;
     case 1:
-        session.ApplySettings(true);
+        (void)session.ApplySettings(true);
         break;
     case 2:
-        session.RunQueryWps(u"admin", u"secret");
-        session.RunInitWps(u"admin", u"secret", "12345670");
-        session.PollWpsInfo(u"admin", u"secret");
-        session.RunSendWps(u"admin", u"secret");
-        session.PollWpsStatus(u"admin", u"secret");
-        session.EnableWireless();
-        session.ResetCamera();
+        (void)session.RunQueryWps(u"admin", u"secret");
+        (void)session.RunInitWps(u"admin", u"secret", "12345670");
+        (void)session.PollWpsInfo(u"admin", u"secret");
+        (void)session.RunSendWps(u"admin", u"secret");
+        (void)session.PollWpsStatus(u"admin", u"secret");
+        (void)session.EnableWireless();
+        (void)session.ResetCamera();
         break;
     default: {
         // The login of a camera without wireless settings, keeping the
@@ -147,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CameraSession::NewCredentials texts;
         texts.NewId = u"root";
         texts.NewPwd = texts.ConfirmPwd = u"n3w";
-        session.CheckLogin(u"admin", u"secret", texts);
+        (void)session.CheckLogin(u"admin", u"secret", texts);
         break;
     }
     }
@@ -155,7 +141,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int32_t code : settings->Capabilities)
         if (code < 0 || code > 0xFFFF)
             std::abort();
-    engine->m_ExchangeScript = nullptr;
-    ReleaseKeyAgreement();
+    engine->Transport().Script = nullptr;
     return 0;
 }
