@@ -102,7 +102,8 @@ ExchangeResult CameraLink::RunTemplateOperation(uint16_t opcode, const wchar* ad
     if (op->HasPayload) {
         // Never more than the operation's payload area, whatever was encoded.
         payloadLength = std::min(payload.size(), static_cast<std::size_t>(op->RequestSize - kRequestHeaderSize));
-        std::memcpy(request + kRequestHeaderSize, payload.data(), payloadLength);
+        if (payloadLength > 0) // an empty span may hold no pointer at all
+            std::memcpy(request + kRequestHeaderSize, payload.data(), payloadLength);
     }
     Put16(request, kRequestMagic);
     Put16(request + 2, seq);

@@ -17,6 +17,18 @@ inline void QuietCheapKeyAgreement(orv::KeyAgreement& keys)
     keys.UseFixedExponent(exponent, sizeof exponent);
 }
 
+// A table with its quiet, cheap key agreement; a target keeps one for the
+// whole run and starts every input from a cleared table.
+struct TableBench {
+    TableBench()
+    {
+        QuietCheapKeyAgreement(keys);
+        table.UseKeyAgreement(&keys);
+    }
+    orv::KeyAgreement keys;
+    orv::TemplateTable table;
+};
+
 // One "TGDHPKey" field per input covers the path; more only slow the run.
 inline void KeepOnePublicKeyField(orv::TemplateTable& t)
 {

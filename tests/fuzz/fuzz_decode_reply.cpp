@@ -19,18 +19,6 @@ namespace {
 
 constexpr int32_t kTypes[] = {161, 163, 165, 166, 168, 172, 174, 175, 178, 180, 162, 0};
 
-// One table for the whole run: every input starts from a cleared table,
-// which is all the decoder reads besides the reply.
-struct Bench {
-    Bench()
-    {
-        fuzzsupport::QuietCheapKeyAgreement(keys);
-        table.UseKeyAgreement(&keys);
-    }
-    KeyAgreement keys;
-    TemplateTable table;
-};
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -45,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (textLength > size)
         textLength = size;
 
-    static Bench* const bench = new Bench;
+    // One table for the whole run.
+    static auto* const bench = new fuzzsupport::TableBench;
     TemplateTable* const e = &bench->table;
     bench->keys.ForgetSecret();
     std::u16string text;

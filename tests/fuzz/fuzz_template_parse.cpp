@@ -16,21 +16,6 @@
 
 using namespace orv;
 
-namespace {
-
-// One table for the whole run: parsing starts from a cleared table.
-struct Bench {
-    Bench()
-    {
-        fuzzsupport::QuietCheapKeyAgreement(keys);
-        table.UseKeyAgreement(&keys);
-    }
-    KeyAgreement keys;
-    TemplateTable table;
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)
@@ -39,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool asFile = data[0] & 2;
     ++data;
     --size;
-    static Bench* const bench = new Bench;
+    // One table for the whole run.
+    static auto* const bench = new fuzzsupport::TableBench;
     TemplateTable* const e = &bench->table;
     bench->keys.ForgetSecret();
     e->ClearFields();
