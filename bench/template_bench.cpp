@@ -2,6 +2,7 @@
 // reply with it, and the three together. Goal: parse+encode+decode < 20 us.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,9 +34,11 @@ void Parse(TemplateTable& e, const std::u16string& text)
 // The encoded request read back as a reply's status block.
 std::vector<uint8_t> AsReply(const TemplateTable& e)
 {
-    const std::size_t n = e.Payload().size();
-    std::vector<uint8_t> block{0, 0, 0, 0, static_cast<uint8_t>(n & 0xFF), static_cast<uint8_t>(n >> 8)};
-    block.insert(block.end(), e.Payload().begin(), e.Payload().end());
+    const std::span<const uint8_t> payload = e.Payload();
+    std::vector<uint8_t> block(kBlockHeaderBytes + payload.size(), 0);
+    block[4] = static_cast<uint8_t>(payload.size() & 0xFF);
+    block[5] = static_cast<uint8_t>(payload.size() >> 8);
+    std::copy(payload.begin(), payload.end(), block.begin() + kBlockHeaderBytes);
     return block;
 }
 

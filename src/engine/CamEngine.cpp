@@ -1,5 +1,6 @@
 #include "engine/CamEngine.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/DiscoveryPacket.h"
@@ -63,6 +64,11 @@ bool CCamEngine::AppendRecord(const CamRecord& record)
 int32_t CCamEngine::AddRecords(std::span<const CamRecord> records)
 {
     std::lock_guard lock(m_csDone);
+    // Room for the whole batch at once (still growing geometrically): a
+    // list of thousands then costs one allocation, not a dozen.
+    const std::size_t needed = std::min(m_Found.size() + records.size(), kMaxRecords);
+    if (needed > m_Found.capacity())
+        m_Found.reserve(std::max(needed, 2 * m_Found.capacity()));
     int32_t added = 0;
     for (const CamRecord& r : records)
         added += AppendRecord(r) ? 1 : 0;

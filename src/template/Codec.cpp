@@ -122,6 +122,7 @@ void TemplateTable::DecodeCapabilities(std::span<const uint8_t> block)
         char name[16];
         std::snprintf(name, sizeof name, "OPCode%02d", i + 1);
         TemplateField& f = m_Fields[i];
+        Touch(i);
         WCopy(f.Name, U16(name));
         WCopy(f.Value, WFromInt(ByteAt(block, code) | (ByteAt(block, code + 1) << 8)));
         f.Kind = kParsed;

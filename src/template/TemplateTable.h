@@ -55,7 +55,11 @@ public:
     int FieldCount() const { return m_nFieldCount; }
     const TemplateField& Field(int index) const { return m_Fields[index]; }
     // Changes one entry's conversion (fuzzing keeps costly ones rare).
-    void SetConversion(int index, Conversion conversion) { m_Fields[index].Convert = conversion; }
+    void SetConversion(int index, Conversion conversion)
+    {
+        m_Fields[index].Convert = conversion;
+        Touch(index);
+    }
 
     // ---- parsing (TemplateParser.cpp) ----
     // Parses `text` (up to its first zero unit and at most kWorkUnits - 1
@@ -79,8 +83,15 @@ public:
 private:
     void DecodeCapabilities(std::span<const uint8_t> block);
 
+    // Marks entry `index` as possibly holding something (see m_nTouched).
+    void Touch(int index) { m_nTouched = index + 1 > m_nTouched ? index + 1 : m_nTouched; }
+
     int32_t m_nFieldCount = 0;
     TemplateField m_Fields[kMaxFields];
+    // Entries from here on are empty and free, exactly as ClearFields leaves
+    // them: clearing and resetting stop here instead of rewriting all 200
+    // entries (a third of a megabyte) for every template an operation loads.
+    int m_nTouched = kMaxFields;
     uint8_t m_Payload[kMaxPayloadBytes] = {};
     int32_t m_nPayloadLength = 0;
     KeyAgreement* m_pKeys = nullptr;

@@ -166,6 +166,30 @@ TEST(TemplateParse, TableHoldsAtMost200Fields)
     EXPECT_EQ(Var(*e, "F200"), "ERROR");
 }
 
+TEST(TemplateParse, EachLoadStartsFromAnEmptyTable)
+{
+    // Whatever the templates before it filled (all 200 entries, a capability
+    // list, new variables), a later one sees none of it.
+    TemplateTable t;
+    std::string big;
+    for (int i = 0; i < 200; ++i)
+        big += "F" + std::to_string(i) + ";1;a;b=c;0;" + std::to_string(i) + ";TW2S\r\n";
+    t.Load(U16(big));
+    ASSERT_EQ(t.FieldCount(), 200);
+    t.Load(u"A;2;a;b=c;0;7;TW2S");
+    t.SetVar(u"New", u"1");
+    ASSERT_EQ(t.FieldCount(), 2);
+    EXPECT_EQ(Var(t, "F150"), "ERROR");
+    EXPECT_EQ(t.Field(150).Kind, kFree);
+    EXPECT_EQ(t.Field(150).Length, 0);
+    EXPECT_EQ(Utf8(t.Field(150).Transform), "");
+    t.Load(u"B;1;a;b=c;0;3;TW2S");
+    EXPECT_EQ(t.FieldCount(), 1);
+    EXPECT_EQ(Var(t, "New"), "ERROR");
+    EXPECT_EQ(t.Field(1).Kind, kFree);
+    EXPECT_EQ(t.EncodeRequest().size(), 1u);
+}
+
 TEST(TemplateParse, EachSideIsCutAt255Characters)
 {
     const std::string longName(300, 'n');

@@ -77,9 +77,14 @@ QString CListCtrl::GetItemText(int row, int column) const
 
 void CListCtrl::SetItemData(int row, qint64 data)
 {
-    for (int c = 0; c < columnCount(); ++c)
-        if (QTableWidgetItem* it = item(row, c))
+    // The row's first item keeps it: one value a row, not one a cell (each
+    // costs an allocation, and a search may list thousands of rows).
+    for (int c = 0; c < columnCount(); ++c) {
+        if (QTableWidgetItem* it = item(row, c)) {
             it->setData(Qt::UserRole, data);
+            return;
+        }
+    }
 }
 
 qint64 CListCtrl::GetItemData(int row) const

@@ -26,8 +26,8 @@ public:
     int InsertItem(int row, const QString& text);
     bool SetItemText(int row, int column, const QString& text);
     QString GetItemText(int row, int column) const;
-    // A number the row carries for its owner (every item the row has at the
-    // time keeps it); -1 for a row without one.
+    // A number the row carries for its owner (kept by its first item, so set
+    // it once the row's items are in); -1 for a row without one.
     void SetItemData(int row, qint64 data);
     qint64 GetItemData(int row) const;
     int GetItemCount() const { return rowCount(); }
