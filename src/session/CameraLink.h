@@ -19,7 +19,8 @@ public:
     explicit CameraLink(CCamEngine& engine);
 
     // Who is asked: the camera's MAC address goes in every request, its
-    // address text ("192.168.0.20" until set) in the header's address field.
+    // address ("192.168.0.20" until set) in the header's address field. The
+    // text is read into its four bytes once, when it is set.
     void SetTarget(const MacBytes& mac) { m_Mac = mac; }
     const MacBytes& Target() const { return m_Mac; }
     void SetCameraAddress(const wchar* text);
@@ -69,6 +70,7 @@ private:
     CCamEngine& m_Engine;
     MacBytes m_Mac = {};
     wchar m_szCameraIP[260] = {};
+    Ipv4Bytes m_CameraIp = {};
     int32_t m_nAdapterChoice = -1;
     int32_t m_nRequestOption = 0;
     int32_t m_nStatus = 0;

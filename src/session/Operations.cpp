@@ -81,12 +81,13 @@ void WriteCredentialSlot(uint8_t slot[kCredentialSlotSize], const wchar* text)
 
 CameraLink::CameraLink(CCamEngine& engine) : m_Engine(engine)
 {
-    WCopy(m_szCameraIP, u"192.168.0.20");
+    SetCameraAddress(u"192.168.0.20");
 }
 
 void CameraLink::SetCameraAddress(const wchar* text)
 {
     WCopy(m_szCameraIP, 260, text);
+    ParseIpText(m_szCameraIP, m_CameraIp.data());
 }
 
 ExchangeResult CameraLink::RunTemplateOperation(uint16_t opcode, const wchar* adminId, const wchar* adminPwd,
@@ -109,7 +110,7 @@ ExchangeResult CameraLink::RunTemplateOperation(uint16_t opcode, const wchar* ad
     Put16(request + 2, seq);
     Put16(request + 4, opcode);
     std::memcpy(request + 6, m_Mac.data(), m_Mac.size());
-    ParseIpText(m_szCameraIP, request + 12);
+    std::memcpy(request + 12, m_CameraIp.data(), m_CameraIp.size());
     Put16(request + 16, m_nRequestOption == 0 ? kRequestMarker : 0);
     Put16(request + 18, m_Engine.ProtocolVersion());
     Put16(request + 20, static_cast<unsigned>(kBodyBaseLength + static_cast<int>(payloadLength)));
