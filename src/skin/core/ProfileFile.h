@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace orv {
@@ -55,10 +56,15 @@ private:
     struct Section {
         std::u16string name;
         std::vector<Entry> entries;
+        // Case-folded key -> its entry: a lookup costs the same whatever the
+        // number of keys a file holds.
+        std::unordered_map<std::u16string, std::size_t> byKey;
     };
     const Section* FindSection(std::u16string_view name) const;
 
     std::vector<Section> m_sections;
+    // Case-folded section name -> its section.
+    std::unordered_map<std::u16string, std::size_t> m_byName;
 };
 
 // Case-insensitive comparison used for section and key names (ASCII and
