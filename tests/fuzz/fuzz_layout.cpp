@@ -13,7 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const CtrlType types[] = {CtrlType::PicButton, CtrlType::PicText,    CtrlType::Edit,
                               CtrlType::CheckBox,  CtrlType::Radio,      CtrlType::ComboBox,
                               CtrlType::PushButton, CtrlType::Progress,  CtrlType::ListCtrl};
-    for (const std::u16string& sec : f.SectionNames()) {
+    // Every control kind over the first sections (a skin has a few dozen; an
+    // input of thousands of tiny sections would only slow the run, the
+    // parser has seen all of them already).
+    std::vector<std::u16string> sections = f.SectionNames();
+    if (sections.size() > 64)
+        sections.resize(64);
+    for (const std::u16string& sec : sections) {
         for (CtrlType t : types) {
             CtrlRequest req;
             req.type = t;

@@ -59,15 +59,6 @@ std::u16string CutValue(std::u16string_view v)
     return std::u16string(v);
 }
 
-// The name as every lookup compares it.
-std::u16string Folded(std::u16string_view name)
-{
-    std::u16string out(name);
-    for (char16_t& c : out)
-        c = FoldCase(c);
-    return out;
-}
-
 } // namespace
 
 bool ProfileNameEqual(std::u16string_view a, std::u16string_view b)
@@ -78,6 +69,22 @@ bool ProfileNameEqual(std::u16string_view a, std::u16string_view b)
         if (FoldCase(a[i]) != FoldCase(b[i]))
             return false;
     return true;
+}
+
+std::size_t CProfileFile::NameHash::operator()(std::u16string_view name) const
+{
+    // FNV-1a over the folded units.
+    std::size_t h = 14695981039346656037ull;
+    for (char16_t c : name) {
+        h ^= FoldCase(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+bool CProfileFile::NameEqual::operator()(std::u16string_view a, std::u16string_view b) const
+{
+    return ProfileNameEqual(a, b);
 }
 
 CProfileFile CProfileFile::Parse(std::string_view bytes)
@@ -101,7 +108,7 @@ CProfileFile CProfileFile::Parse(std::string_view bytes)
             name = Trim(name.substr(0, name.find(u']')));
             // A repeated section adds nothing: the first one is the one read.
             current = nullptr;
-            if (file.m_byName.emplace(Folded(name), file.m_sections.size()).second) {
+            if (file.m_byName.emplace(std::u16string(name), file.m_sections.size()).second) {
                 file.m_sections.push_back(Section{std::u16string(name), {}, {}});
                 current = &file.m_sections.back();
             }
@@ -112,7 +119,7 @@ CProfileFile CProfileFile::Parse(std::string_view bytes)
             continue;
         std::u16string_view key = Trim(line.substr(0, eq));
         std::u16string_view value = Unquote(Trim(line.substr(eq + 1)));
-        if (current->byKey.emplace(Folded(key), current->entries.size()).second)
+        if (current->byKey.emplace(std::u16string(key), current->entries.size()).second)
             current->entries.push_back(Entry{std::u16string(key), CutValue(value)});
     }
     return file;
@@ -120,7 +127,7 @@ CProfileFile CProfileFile::Parse(std::string_view bytes)
 
 const CProfileFile::Section* CProfileFile::FindSection(std::u16string_view name) const
 {
-    const auto at = m_byName.find(Folded(name));
+    const auto at = m_byName.find(name);
     return at == m_byName.end() ? nullptr : &m_sections[at->second];
 }
 
@@ -129,7 +136,7 @@ bool CProfileFile::Read(std::u16string_view section, std::u16string_view key,
 {
     out.clear();
     if (const Section* s = FindSection(section)) {
-        const auto at = s->byKey.find(Folded(key));
+        const auto at = s->byKey.find(key);
         if (at != s->byKey.end())
             out = s->entries[at->second].value;
     }

@@ -53,18 +53,29 @@ private:
         std::u16string key;
         std::u16string value;
     };
+    // Names hashed and compared as ProfileNameEqual compares them; lookups
+    // take a view and build no string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view name) const;
+    };
+    struct NameEqual {
+        using is_transparent = void;
+        bool operator()(std::u16string_view a, std::u16string_view b) const;
+    };
+    using NameIndex = std::unordered_map<std::u16string, std::size_t, NameHash, NameEqual>;
     struct Section {
         std::u16string name;
         std::vector<Entry> entries;
-        // Case-folded key -> its entry: a lookup costs the same whatever the
-        // number of keys a file holds.
-        std::unordered_map<std::u16string, std::size_t> byKey;
+        // Key -> its entry: a lookup costs the same whatever the number of
+        // keys a file holds.
+        NameIndex byKey;
     };
     const Section* FindSection(std::u16string_view name) const;
 
     std::vector<Section> m_sections;
-    // Case-folded section name -> its section.
-    std::unordered_map<std::u16string, std::size_t> m_byName;
+    // Section name -> its section.
+    NameIndex m_byName;
 };
 
 // Case-insensitive comparison used for section and key names (ASCII and
