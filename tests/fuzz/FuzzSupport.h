@@ -2,6 +2,8 @@
 // What several fuzz targets share: a quiet, cheap key agreement, and a cap on
 // the key pairs one input can ask for.
 #include <cstdint>
+#include <new>
+#include <utility>
 
 #include "template/KeyAgreement.h"
 #include "template/TemplateTable.h"
@@ -41,5 +43,32 @@ inline void KeepOnePublicKeyField(orv::TemplateTable& t)
         seen = true;
     }
 }
+
+// An object made anew for each input, in storage kept for the whole run.
+// A session and its settings are hundreds of kilobytes: allocated per input,
+// the sanitizer's allocator maps fresh pages for them every time, and the
+// page faults of clearing them were a third of the run's time.
+template <typename T>
+class PerInput {
+public:
+    template <typename... Args>
+    explicit PerInput(Args&&... args)
+        : m_Object(new (Storage()) T(std::forward<Args>(args)...))
+    {
+    }
+    ~PerInput() { m_Object->~T(); }
+    PerInput(const PerInput&) = delete;
+    PerInput& operator=(const PerInput&) = delete;
+    T& operator*() const { return *m_Object; }
+    T* operator->() const { return m_Object; }
+
+private:
+    static void* Storage()
+    {
+        alignas(T) static unsigned char storage[sizeof(T)];
+        return storage;
+    }
+    T* m_Object;
+};
 
 } // namespace fuzzsupport

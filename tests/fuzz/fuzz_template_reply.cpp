@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -95,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     engine->Transport().Script = [&](const uint8_t* request, int requestSize) {
         return replies.Answer(request, requestSize);
     };
-    auto settings = std::make_unique<WizardSettings>();
+    const fuzzsupport::PerInput<WizardSettings> settings;
     WCopy(settings->MacText, u"02.00.00.00.00.01");
     settings->Mac = {2, 0, 0, 0, 0, 1};
     WCopy(settings->AdminID, u"admin");
@@ -104,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     settings->Kind = 2;
     settings->WlanEnabled = 1;
     settings->ChangeID = settings->ChangePwd = 1;
-    const auto owned = std::make_unique<CameraSession>(*engine, *settings, TemplateFolderOf(ORVANTA_SOURCE_DIR "/data"));
+    const fuzzsupport::PerInput<CameraSession> owned(*engine, *settings, TemplateFolderOf(ORVANTA_SOURCE_DIR "/data"));
     CameraSession& session = *owned;
     fuzzsupport::QuietCheapKeyAgreement(session.Keys());
     session.m_Sleep = [](int) {}; // the waits a camera asks for are not slept here
