@@ -105,14 +105,17 @@ for fuzzer in "$FUZZ_BUILD"/bin/fuzz_*; do
     done
     rm -rf "$found"
     # Minimise: the smallest set of kept and new inputs that covers what all
-    # of them cover. Crash fixtures stay as they are, outside the merge.
+    # of them cover. Crash fixtures and inputs kept by a name of their own
+    # (regression inputs written by hand) stay as they are, outside the merge;
+    # the merge names what it keeps by its SHA-1.
     merged=$(mktemp -d)
     mkdir -p "$work/fixtures" "$work/old"
     for f in "$corpus"/*; do
-      case $(basename "$f") in
-        crash-*) mv "$f" "$work/fixtures/" ;;
-        *) mv "$f" "$work/old/" ;;
-      esac
+      if [[ $(basename "$f") =~ ^[0-9a-f]{40}$ ]]; then
+        mv "$f" "$work/old/"
+      else
+        mv "$f" "$work/fixtures/"
+      fi
     done
     if "$fuzzer" -merge=1 -timeout=10 "$merged" "$work/old" "$new" >"$work/merge.log" 2>&1; then
       cp "$merged"/* "$corpus/" 2>/dev/null
