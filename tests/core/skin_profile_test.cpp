@@ -37,6 +37,31 @@ TEST(SkinProfile, SectionsAndKeysIgnoreCaseAndFirstWins)
     EXPECT_EQ(f.SectionNames().size(), 2u);
 }
 
+TEST(SkinProfile, LatinLettersFoldAndOtherSignsStayApart)
+{
+    // Sections and keys are found through a hash of the folded name: a
+    // lookup must fold exactly as the comparison does, Latin-1 letters
+    // included, while U+00D7 and U+00F7 (a pair only by number) stay apart.
+    const auto f = CProfileFile::Parse(
+        "[\xC3\x84rger]\n" // "Ärger"
+        "\xC3\x96l=oil\n"  // "Öl"
+        "[A\xC3\x97" "B]\n" // "A×B"
+        "k=times\n");
+    const struct {
+        const char* section;
+        const char* key;
+        const char* want;
+    } cases[] = {
+        {"\xC3\xA4RGER", "\xC3\xB6L", "oil"}, // "äRGER", "öL"
+        {"\xC3\x84rger", "\xC3\x96l", "oil"},
+        {"a\xC3\x97" "b", "K", "times"},
+        {"A\xC3\xB7" "B", "k", "def"}, // "A÷B"
+        {"Arger", "Ol", "def"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Get(f, c.section, c.key), c.want) << c.section << " / " << c.key;
+}
+
 TEST(SkinProfile, MissingAndEmptyValuesGiveTheDefault)
 {
     const auto f = CProfileFile::Parse("[S]\nempty=\nquoted=\"\"\nblank=   \n");

@@ -1,6 +1,7 @@
 #pragma once
-// What several fuzz targets share: a quiet, cheap key agreement, and a cap on
-// the key pairs one input can ask for.
+// What several fuzz targets share: a quiet, cheap key agreement, a cap on the
+// key pairs one input can ask for, and objects made anew for every input
+// without fresh memory each time.
 #include <cstdint>
 #include <new>
 #include <utility>
@@ -47,7 +48,8 @@ inline void KeepOnePublicKeyField(orv::TemplateTable& t)
 // An object made anew for each input, in storage kept for the whole run.
 // A session and its settings are hundreds of kilobytes: allocated per input,
 // the sanitizer's allocator maps fresh pages for them every time, and the
-// page faults of clearing them were a third of the run's time.
+// page faults of clearing them were a third of the run's time. One object of
+// a type at a time: the storage is the type's own.
 template <typename T>
 class PerInput {
 public:
