@@ -69,7 +69,7 @@ protected:
                                                          common + State(site, 4)});
             s_lab->AddSite(args);
         }
-        WriteInventory();
+        s_lab->WriteInventory({"orvanta_reply_wait: 1", "orvanta_password: secret"});
         for (int site = 1; site <= kSites; ++site)
             WritePlan(site, false);
     }
@@ -92,22 +92,6 @@ protected:
         return s_dir + "/site" + std::to_string(site) + "-cam" + std::to_string(camera) + ".state";
     }
 
-    static void WriteInventory()
-    {
-        std::ofstream inv(s_dir + "/inventory.yml");
-        inv << "sites:\n  hosts:\n";
-        for (int site = 1; site <= kSites; ++site)
-            inv << "    site" << site << ":\n      ansible_host: " << SitesLab::WanAddress(site) << "\n";
-        inv << "  vars:\n"
-            << "    ansible_user: root\n"
-            << "    ansible_ssh_private_key_file: " << s_lab->ClientKey() << "\n"
-            << "    ansible_python_interpreter: /usr/bin/python3\n"
-            << "    ansible_remote_tmp: " << s_dir << "/remote-tmp\n"
-            << "    orvanta_cli: " << ORVANTA_BIN_DIR << "/orvanta-cli\n"
-            << "    orvanta_reply_wait: 1\n"
-            << "    orvanta_password: secret\n";
-    }
-
     // The site's plan in its host_vars, as the README's inventory has it.
     static void WritePlan(int site, bool withBadRow)
     {
@@ -122,19 +106,7 @@ protected:
             plan << "  - mac: \"" << MacOf(site, 4) << "\"\n    name: Never\n    ip: 300.1.1.1\n";
     }
 
-    static int Play(const std::vector<std::string>& extra, std::string& out)
-    {
-        std::vector<std::string> argv{"ansible-playbook", "-i", s_dir + "/inventory.yml", "-e",
-            "orvanta_report=" + s_dir + "/cameras.csv",
-            std::string(ORVANTA_SOURCE_DIR) + "/ansible_collections/orvanta/cameras/playbooks/provision_sites.yml"};
-        argv.insert(argv.end(), extra.begin(), extra.end());
-        return s_lab->RunInController(argv,
-            {"ANSIBLE_COLLECTIONS_PATH=" + std::string(ORVANTA_SOURCE_DIR), "ANSIBLE_HOST_KEY_CHECKING=False",
-                "ANSIBLE_PIPELINING=True", "ANSIBLE_NOCOLOR=1", "ANSIBLE_RETRY_FILES_ENABLED=False",
-                "ANSIBLE_LOCAL_TEMP=" + s_dir + "/local-tmp", "ANSIBLE_SSH_CONTROL_PATH_DIR=" + s_dir + "/cp",
-                "ANSIBLE_SSH_ARGS=-o ControlMaster=auto -o ControlPersist=30s -o UserKnownHostsFile=/dev/null"},
-            out);
-    }
+    static int Play(const std::vector<std::string>& args, std::string& out) { return s_lab->RunPlaybook(args, out); }
 
     static std::unique_ptr<SitesLab> s_lab;
     static std::string s_dir;

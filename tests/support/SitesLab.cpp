@@ -203,3 +203,39 @@ int SitesLab::RunInController(
 }
 
 } // namespace orvtest
+
+namespace orvtest {
+
+void SitesLab::WriteInventory(const std::vector<std::string>& vars) const
+{
+    std::ofstream inv(m_Dir + "/inventory.yml");
+    inv << "sites:\n  hosts:\n";
+    for (std::size_t site = 1; site <= m_Sites.size(); ++site)
+        inv << "    site" << site << ":\n      ansible_host: " << WanAddress(static_cast<int>(site)) << "\n";
+    inv << "  vars:\n"
+        << "    ansible_user: root\n"
+        << "    ansible_ssh_private_key_file: " << ClientKey() << "\n"
+        << "    ansible_python_interpreter: /usr/bin/python3\n"
+        << "    ansible_remote_tmp: " << m_Dir << "/remote-tmp\n"
+        << "    orvanta_cli: " << NetnsLab::CliPath() << "\n";
+    for (const std::string& v : vars)
+        inv << "    " << v << "\n";
+}
+
+int SitesLab::RunPlaybook(const std::vector<std::string>& args, std::string& out)
+{
+    std::vector<std::string> argv{"ansible-playbook", "-i", m_Dir + "/inventory.yml", "-e",
+        "orvanta_report=" + m_Dir + "/cameras.csv",
+        std::string(ORVANTA_SOURCE_DIR) + "/ansible_collections/orvanta/cameras/playbooks/provision_sites.yml"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    // Pipelining saves a file transfer per task; a short-lived shared
+    // connection per site saves a handshake per task.
+    return RunInController(argv,
+        {"ANSIBLE_COLLECTIONS_PATH=" + std::string(ORVANTA_SOURCE_DIR), "ANSIBLE_HOST_KEY_CHECKING=False",
+            "ANSIBLE_PIPELINING=True", "ANSIBLE_NOCOLOR=1", "ANSIBLE_RETRY_FILES_ENABLED=False",
+            "ANSIBLE_LOCAL_TEMP=" + m_Dir + "/local-tmp", "ANSIBLE_SSH_CONTROL_PATH_DIR=" + m_Dir + "/cp",
+            "ANSIBLE_SSH_ARGS=-o ControlMaster=auto -o ControlPersist=30s -o UserKnownHostsFile=/dev/null"},
+        out);
+}
+
+} // namespace orvtest

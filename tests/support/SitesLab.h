@@ -47,6 +47,15 @@ public:
     // added; standard output and standard error into `out`. Its exit status.
     int RunInController(const std::vector<std::string>& argv, const std::vector<std::string>& env, std::string& out);
 
+    // DIR/inventory.yml: the group "sites" with every site added so far
+    // (site1, site2, ...), reached as root with the lab's key, orvanta-cli
+    // from the build; `vars` are more "name: value" lines for the group.
+    void WriteInventory(const std::vector<std::string>& vars) const;
+    // The collection's playbook (playbooks/provision_sites.yml) run by
+    // ansible-playbook in the controller namespace with that inventory and
+    // the report in DIR/cameras.csv; `args` are more arguments.
+    int RunPlaybook(const std::vector<std::string>& args, std::string& out);
+
     const std::string& Dir() const { return m_Dir; }
     // The controller's SSH key for the sites (an inventory names it).
     std::string ClientKey() const { return m_Dir + "/client_key"; }
