@@ -144,9 +144,11 @@ int main(int argc, char** argv)
                 one.Wall, one.Rc, matching[4], cameras, one.Cpu);
             std::printf("play, 3 sites: wall %.1f s  exit %d  state as planned %d/%d/%d  controller cpu %.2f s\n",
                 three.Wall, three.Rc, matching[1], matching[2], matching[3], three.Cpu);
+            // The controller's CPU: what a play costs at all, and what each
+            // further site adds to it.
             std::printf("3 sites / 1 site: %.2fx (goal <= 1.3x)  play over the CLI alone, 1 site: +%.1f s  "
-                        "controller cpu per host: %.2f s\n",
-                three.Wall / one.Wall, one.Wall - cli.Wall, three.Cpu / 3.0);
+                        "controller cpu per host: %.2f s (3 sites), each site beyond the first %.2f s\n",
+                three.Wall / one.Wall, one.Wall - cli.Wall, three.Cpu / 3.0, (three.Cpu - one.Cpu) / 2.0);
             const bool allMatch = matching[1] == cameras && matching[2] == cameras && matching[3] == cameras &&
                                   matching[4] == cameras && matching[5] == cameras;
             status = one.Rc == 0 && three.Rc == 0 && cli.Rc == 0 && allMatch ? 0 : 1;
