@@ -40,6 +40,19 @@ echo "== ansible-test sanity (offline) =="
 needs_network=(ansible-doc import pep8 pylint runtime-metadata validate-modules yamllint)
 (cd "$coll" && ansible-test sanity --local --python 3.11 "${needs_network[@]/#/--skip-test=}")
 
+echo "== validate-modules (run directly: it needs nothing from the network) =="
+vm=/usr/lib/python3/dist-packages/ansible_test/_util/controller/sanity/validate-modules
+found=$(cd "$coll" && PYTHONPATH="$vm:$work" python3 "$vm/validate.py" --format plain \
+  --collection ansible_collections/orvanta/cameras --collection-version 1.0.0 plugins/modules/*.py 2>&1 || true)
+# What tests/sanity/ignore-2.14.txt allows, as ansible-test would read it.
+left=$(while IFS= read -r line; do
+  [[ -z $line ]] && continue
+  file=${line%%:*} code=${line#*: E}; code=${code%% *}
+  grep -q "^$file validate-modules:$code" "$coll/tests/sanity/ignore-2.14.txt" || echo "$line"
+done <<<"$found")
+[[ -z $left ]] || { echo "$left" >&2; exit 1; }
+echo "validate-modules: no findings"
+
 echo "== style =="
 # Module documentation comes before the imports, as Ansible lays modules out.
 python3 -m pycodestyle --max-line-length 160 --ignore E402,W503,W504,E741 "$coll/plugins" "$coll/tests"

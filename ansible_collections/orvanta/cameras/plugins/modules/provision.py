@@ -19,7 +19,7 @@ description:
   - Reads the CLI's JSON output only, never its tables.
 version_added: 1.0.0
 author:
-  - The Orvanta developers
+  - The Orvanta developers (@orvanta)
 options:
   cameras:
     description:
@@ -116,9 +116,11 @@ options:
     default: orvanta-cli
 attributes:
   check_mode:
+    description: Can run in check mode and return changed status prediction without modifying target.
     support: full
     details: Runs the CLI with C(--dry-run), which searches and sends nothing else.
   diff_mode:
+    description: Will return details on what has changed (or possibly needs changing in check mode), when in diff mode.
     support: full
     details: Each changed camera's values before and after; never a password or a key.
 notes:

@@ -15,7 +15,7 @@ description:
   - Only the search is sent; no camera is changed, so the module always reports C(changed=false).
 version_added: 1.0.0
 author:
-  - The Orvanta developers
+  - The Orvanta developers (@orvanta)
 options:
   interface:
     description: Search from this network adapter of the site host only.
@@ -26,11 +26,14 @@ options:
     default: orvanta-cli
 attributes:
   check_mode:
+    description: Can run in check mode and return changed status prediction without modifying target.
     support: full
     details: The search changes nothing, so it runs in check mode too.
   diff_mode:
+    description: Will return details on what has changed (or possibly needs changing in check mode), when in diff mode.
     support: none
   facts:
+    description: Action returns an C(ansible_facts) dictionary that will update existing host facts.
     support: full
 seealso:
   - module: orvanta.cameras.provision
