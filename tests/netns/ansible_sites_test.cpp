@@ -56,11 +56,13 @@ protected:
         for (int site = 1; site <= kSites; ++site) {
             const std::string common = ",id=admin,pwd=secret,state=";
             // A model that restarts after its settings, two that ask for a
-            // wait; the third site has a fourth camera its plan gets wrong.
+            // wait (one with Wi-Fi); the third site has a fourth camera its
+            // plan gets wrong.
             std::vector<std::string> args{"--camera",
                 "mac=" + MacOf(site, 1) + ",model=K81-W,name=Camera,ip=198.18.1.50" + common + State(site, 1),
                 "--camera",
-                "mac=" + MacOf(site, 2) + ",model=SIM,name=Camera,ip=198.18.1.51,wait=2:300" + common + State(site, 2),
+                "mac=" + MacOf(site, 2) + ",model=SIM,name=Camera,ip=198.18.1.51,wifi=1,essid=factory,wait=2:300" +
+                    common + State(site, 2),
                 "--camera",
                 "mac=" + MacOf(site, 3) + ",model=SIM,name=Camera,ip=198.18.1.52,dhcp=0,wait=2:300" + common +
                     State(site, 3)};
@@ -100,7 +102,8 @@ protected:
              << "  - mac: \"" << MacOf(site, 1) << "\"\n    name: " << Lobby(site)
              << "\n    ip: 198.18.1.60\n    mask: 255.255.255.0\n    gateway: 198.18.1.1\n"
              << "  - mac: \"" << MacOf(site, 2) << "\"\n    name: \"" << Yard(site)
-             << "\"\n    new_password: n3w-secret\n"
+             << "\"\n    new_password: n3w-secret\n    essid: site-net\n    security: wpa2\n"
+             << "    key: correct horse\n"
              << "  - mac: \"" << MacOf(site, 3) << "\"\n    name: Gate " << site << "\n    dhcp: true\n";
         if (withBadRow)
             plan << "  - mac: \"" << MacOf(site, 4) << "\"\n    name: Never\n    ip: 300.1.1.1\n";
@@ -157,7 +160,10 @@ TEST_F(AnsibleSites, CheckModeThenEverySiteInOneRunThenNothingLeftToChange)
         << out;
     EXPECT_NE(out.find("-ip: 198.18.1.50\n+ip: 198.18.1.60"), std::string::npos) << out;
     EXPECT_NE(out.find("+password: (changed)"), std::string::npos) << out;
-    EXPECT_EQ(out.find("n3w-secret"), std::string::npos) << "a password reached the output: " << out;
+    EXPECT_NE(out.find("-essid: factory\n-security: none"), std::string::npos) << out;
+    EXPECT_NE(out.find("+essid: site-net\n+security: wpa2"), std::string::npos) << out;
+    for (const char* secret : {"n3w-secret", "correct horse"})
+        EXPECT_EQ(out.find(secret), std::string::npos) << secret << " reached the output: " << out;
     for (int site = 1; site <= kSites; ++site) {
         SCOPED_TRACE("site " + std::to_string(site));
         auto st = ReadState(State(site, 1));
@@ -167,6 +173,8 @@ TEST_F(AnsibleSites, CheckModeThenEverySiteInOneRunThenNothingLeftToChange)
         st = ReadState(State(site, 2));
         EXPECT_EQ(st["name"], Yard(site));
         EXPECT_EQ(st["pwd"], "(changed)");
+        EXPECT_EQ(st["essid"], "site-net");
+        EXPECT_EQ(st["passkey"], "correct horse");
         st = ReadState(State(site, 3));
         EXPECT_EQ(st["name"], "Gate " + std::to_string(site));
         EXPECT_EQ(st["dhcp"], "1");
