@@ -118,6 +118,24 @@ protected:
 std::unique_ptr<SitesLab> AnsibleSites::s_lab;
 std::string AnsibleSites::s_dir;
 
+// The module on its own, as an ad-hoc command: a plan file already on the
+// site host, whose one camera is on another site's network.
+TEST_F(AnsibleSites, PlanFileOnTheSiteHostNamesTheRowThatFailed)
+{
+    std::ofstream(s_dir + "/elsewhere.csv") << "mac,name\r\n" << MacOf(2, 1) << ",Elsewhere\r\n";
+    std::string out;
+    EXPECT_EQ(s_lab->RunAnsible({"ansible", "-i", s_dir + "/inventory.yml", "site1", "-m",
+                                    "orvanta.cameras.provision", "-a",
+                                    "plan=" + s_dir + "/elsewhere.csv reply_wait=1 cli_path=" +
+                                        orvtest::NetnsLab::CliPath()},
+                  out),
+        2)
+        << out;
+    EXPECT_NE(out.find("1 of 1 plan rows failed: line 2 (" + ListedMac(2, 1) + "): not found"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("\"changed\": false"), std::string::npos) << out;
+}
+
 // The host's line of the play recap ("site1 : ok=2 changed=1 ...").
 std::string Recap(const std::string& out, const std::string& host)
 {

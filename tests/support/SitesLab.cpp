@@ -228,6 +228,11 @@ int SitesLab::RunPlaybook(const std::vector<std::string>& args, std::string& out
         "orvanta_report=" + m_Dir + "/cameras.csv",
         std::string(ORVANTA_SOURCE_DIR) + "/ansible_collections/orvanta/cameras/playbooks/provision_sites.yml"};
     argv.insert(argv.end(), args.begin(), args.end());
+    return RunAnsible(argv, out);
+}
+
+int SitesLab::RunAnsible(const std::vector<std::string>& argv, std::string& out)
+{
     // Pipelining saves a file transfer per task; a short-lived shared
     // connection per site saves a handshake per task.
     return RunInController(argv,

@@ -55,6 +55,9 @@ public:
     // ansible-playbook in the controller namespace with that inventory and
     // the report in DIR/cameras.csv; `args` are more arguments.
     int RunPlaybook(const std::vector<std::string>& args, std::string& out);
+    // An Ansible program ("ansible", "ansible-doc") with that inventory's
+    // settings, in the controller namespace.
+    int RunAnsible(const std::vector<std::string>& argv, std::string& out);
 
     const std::string& Dir() const { return m_Dir; }
     // The controller's SSH key for the sites (an inventory names it).
