@@ -59,6 +59,10 @@ python3 -m pycodestyle --max-line-length 160 --ignore E402,W503,W504,E741 "$coll
 yamllint -d '{extends: default, rules: {line-length: {max: 160}, truthy: {allowed-values: ["true", "false"]}}}' \
   "$coll/galaxy.yml" "$coll/meta" "$coll/playbooks" "$coll/roles" "$coll/changelogs"
 
+echo "== galaxy build =="
+(cd "$work" && ansible-galaxy collection build "$coll" >/dev/null)
+ls "$work"/orvanta-cameras-*.tar.gz
+
 echo "== playbook and role syntax =="
 printf 'sites:\n  hosts:\n    site1:\n' >"$work/inventory.yml"
 printf -- '- hosts: all\n  roles:\n    - orvanta.cameras.install\n' >"$work/install.yml"

@@ -12,9 +12,11 @@ from __future__ import absolute_import, division, print_function
 __metaclass__ = type
 
 import json
+from typing import Any, Dict, List, Optional
 
 
-def cli_command(module, subcommand, interface=None, templates=None, reply_wait=None):
+def cli_command(module: Any, subcommand: str, interface: Optional[str] = None, templates: Optional[str] = None,
+                reply_wait: Optional[int] = None) -> List[str]:
     """The argument list common to every call: the CLI, its command and the
     options every camera command takes."""
     cli = module.get_bin_path(module.params['cli_path'], required=True)
@@ -28,7 +30,7 @@ def cli_command(module, subcommand, interface=None, templates=None, reply_wait=N
     return argv
 
 
-def credentials_environment(user, password):
+def credentials_environment(user: Optional[str], password: Optional[str]) -> Dict[str, str]:
     """ORVANTA_USER and ORVANTA_PASSWORD for the rows without their own."""
     env = {}
     if user:
@@ -38,7 +40,7 @@ def credentials_environment(user, password):
     return env
 
 
-def parse_json_array(text):
+def parse_json_array(text: str) -> Optional[List[Dict[str, Any]]]:
     """The CLI's --json output: one array of objects. None when the output
     is not that (the CLI failed before printing its result)."""
     try:

@@ -203,6 +203,7 @@ results:
 
 import os
 import tempfile
+from typing import Any, Dict, List
 
 from ansible.module_utils.basic import AnsibleModule
 from ansible_collections.orvanta.cameras.plugins.module_utils.orvanta_cli import (
@@ -230,7 +231,7 @@ CAMERA_OPTIONS = dict(
 )
 
 
-def run_provision(module, plan_path):
+def run_provision(module: AnsibleModule, plan_path: str) -> List[Dict[str, Any]]:
     """One run of the CLI over a plan file; its rows, or the module fails."""
     p = module.params
     argv = cli_command(module, 'provision', p['interface'], p['templates'], p['reply_wait'])
@@ -246,7 +247,7 @@ def run_provision(module, plan_path):
     return rows
 
 
-def run_cameras(module, cameras):
+def run_cameras(module: AnsibleModule, cameras: List[Dict[str, Any]]) -> List[Dict[str, Any]]:
     """The cameras written to a private plan file, removed afterwards."""
     fd, path = tempfile.mkstemp(prefix='orvanta-plan-', suffix='.csv', dir=module.tmpdir)
     try:
@@ -257,7 +258,7 @@ def run_cameras(module, cameras):
         os.unlink(path)
 
 
-def main():
+def main() -> None:
     module = AnsibleModule(
         argument_spec=dict(
             cameras=dict(type='list', elements='dict', options=CAMERA_OPTIONS),

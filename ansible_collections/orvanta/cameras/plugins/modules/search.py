@@ -74,7 +74,7 @@ from ansible.module_utils.basic import AnsibleModule
 from ansible_collections.orvanta.cameras.plugins.module_utils.orvanta_cli import cli_command, parse_json_array
 
 
-def main():
+def main() -> None:
     module = AnsibleModule(
         argument_spec=dict(
             interface=dict(type='str'),
