@@ -29,7 +29,9 @@ options:
     elements: dict
     suboptions:
       mac:
-        description: The camera's MAC address, as the search lists it (any separators).
+        description:
+          - The camera's MAC address, as the search lists it (any separators).
+          - Quote it in YAML; unquoted, a MAC address of digits only such as C(00:11:22:33:44:55) reads as a number.
         type: str
         required: true
       name:
