@@ -132,6 +132,18 @@ TEST_F(Provision, DryRunThenRunEndsEveryCameraAsPlannedOrSaysWhyNot)
     EXPECT_NE(RowOf(out, 3).find(R"("ok": false, "changed": [], "message": "not found)"), std::string::npos) << out;
     EXPECT_NE(RowOf(out, 6).find(R"("message": "bad row: ip 300.1.1.1: not a valid address")"), std::string::npos)
         << out;
+    // Before and after by plan column; the wireless values only as planned
+    // (a dry run does not log in), never a password or a key.
+    EXPECT_NE(RowOf(out, 2).find(R"("before": {"name": "Old", "dhcp": 0, "ip": "198.18.1.50", )"), std::string::npos)
+        << out;
+    EXPECT_NE(RowOf(out, 2).find(R"("after": {"name": "Lobby, east", "dhcp": 0, "ip": "198.18.1.60", )"
+                                 R"("mask": "255.255.255.0", "gateway": "198.18.1.1", )"),
+        std::string::npos)
+        << out;
+    EXPECT_NE(RowOf(out, 2).find(R"("essid": "site-net", "security": "wpa2"})"), std::string::npos) << out;
+    EXPECT_NE(RowOf(out, 3).find(R"("before": {}, "after": {}})"), std::string::npos) << out;
+    for (const char* secret : {"n3w-secret", "correct horse", "secret\""})
+        EXPECT_EQ(out.find(secret), std::string::npos) << secret << " printed: " << out;
     // A dry run cannot know the password: the wrong one passes here.
     EXPECT_NE(RowOf(out, 5).find(R"("ok": true)"), std::string::npos) << out;
     for (const char* mac : {kGood, kDhcp, kWrongPwd, kBadRow, kSilent, kSame})

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "CameraArgs.h"
+#include "platform/core/WideText.h"
 #include "WirelessOptions.h"
 #include "wizard/WizardSettings.h"
 #include "wizard/NetworkChecks.h"
@@ -40,12 +41,18 @@ int32_t PlanNetwork(const PlanRow& row, WizardSettings& s)
     return orv::ApplyNetworkEntries(false, typed, s);
 }
 
+// The camera's wireless settings were read back at login.
+bool ReadsWireless(const WizardSettings& s)
+{
+    return orv::HasCapability(s, orv::kCapWireless) && s.WlanEnabled == 1;
+}
+
 // The newer wireless page's choice for the row, on top of what the camera
 // read back: Wi-Fi on, the planned security, name, channel and key, offered
 // and checked as that page offers and checks them. "" or why not.
 std::string PlanWireless(const PlanRow& row, WizardSettings& s)
 {
-    if (!orv::HasCapability(s, orv::kCapWireless) || s.WlanEnabled != 1)
+    if (!ReadsWireless(s))
         return "the camera has no wireless settings";
     orv::WCopy(s.WirelessEnableText, u"1");
     WirelessChoice choice;
@@ -106,6 +113,39 @@ std::vector<std::string> WirelessChanges(const WizardSettings& a, const WizardSe
     return out;
 }
 
+// Wireless security as the plan spells it; the camera's own settings may
+// hold combinations a plan cannot ask for.
+std::string SecurityText(const WizardSettings& s)
+{
+    if (s.EncryptionType == 0)
+        return SecurityName(PlanSecurity::None);
+    if (s.EncryptionType == 1)
+        return SecurityName(PlanSecurity::Wep);
+    if (s.AuthType == 3)
+        return SecurityName(PlanSecurity::Wpa);
+    if (s.AuthType == 4)
+        return SecurityName(PlanSecurity::Wpa2);
+    return "auth " + std::to_string(s.AuthType) + " encryption " + std::to_string(s.EncryptionType);
+}
+
+// The camera's settings under the plan's column names. Passwords and keys
+// are left out on purpose: this goes to standard output and into logs.
+CameraValues ValuesOf(const WizardSettings& s, bool wireless)
+{
+    const auto text = [](const wchar* value) { return orv::Utf8(View(value)); };
+    CameraValues v{{"name", text(s.CameraName)}, {"dhcp", std::to_string(s.DhcpEnabled), true},
+        {"ip", text(s.CameraIP)}, {"mask", text(s.SubnetMask)}, {"gateway", text(s.Gateway)},
+        {"dns1", text(s.PrimaryDNS)}, {"dns2", text(s.SecondaryDNS)},
+        {"web_port", std::to_string(s.WebPort), true}};
+    if (wireless) {
+        v.push_back({"wifi", orv::WlanOnNewer(s.WirelessEnableText) ? "1" : "0", true});
+        v.push_back({"essid", text(s.ESSID)});
+        v.push_back({"security", SecurityText(s)});
+        v.push_back({"channel", std::to_string(s.Channel), true});
+    }
+    return v;
+}
+
 CameraOutcome Failed(std::string message)
 {
     CameraOutcome o;
@@ -132,7 +172,15 @@ CameraOutcome ProvisionCamera(orv::CCamEngine& search, int index, const PlanRow&
     if (const int32_t msg = PlanNetwork(row, planned))
         return Failed(NetworkCheckText(msg));
     if (setup.DryRun) {
-        CameraOutcome o{true, NetworkChanges(s, planned), ""};
+        CameraOutcome o{true, NetworkChanges(s, planned), "", ValuesOf(s, false), ValuesOf(planned, false)};
+        // Without a login the camera's wireless settings are unknown: only
+        // the planned ones are shown.
+        if (row.Essid)
+            o.After.push_back({"essid", orv::Utf8(*row.Essid)});
+        if (row.Security != PlanSecurity::Keep)
+            o.After.push_back({"security", SecurityName(row.Security)});
+        if (row.Channel)
+            o.After.push_back({"channel", std::to_string(*row.Channel), true});
         AddIf(o.Changed, row.NewPassword.has_value(), "password");
         AddIf(o.Changed, row.Essid.has_value(), "essid");
         AddIf(o.Changed, row.Security != PlanSecurity::Keep, "security");
@@ -153,7 +201,8 @@ CameraOutcome ProvisionCamera(orv::CCamEngine& search, int index, const PlanRow&
         if (std::string why = PlanWireless(row, s); !why.empty())
             return Failed(why);
     }
-    CameraOutcome o{true, NetworkChanges(before, s), ""};
+    CameraOutcome o{true, NetworkChanges(before, s), "", ValuesOf(before, ReadsWireless(before)),
+        ValuesOf(s, ReadsWireless(before))};
     for (std::string& c : WirelessChanges(before, s))
         o.Changed.push_back(std::move(c));
     if (row.NewPassword) {

@@ -21,10 +21,24 @@ struct ProvisionSetup {
     std::function<void(int milliseconds)> Sleep;
 };
 
+// One setting of a camera by its plan column ("name", "ip", "channel"), as
+// the report prints it: text, or a number when `Number` is set.
+struct CameraValue {
+    std::string Column;
+    std::string Text;
+    bool Number = false;
+};
+using CameraValues = std::vector<CameraValue>;
+
 struct CameraOutcome {
     bool Ok = false;
     std::vector<std::string> Changed; // plan columns whose value the camera took (or, dry, would take)
     std::string Message;              // why it failed
+    // The camera's settings before the run and as planned, for a reader who
+    // wants the values beside the column names. Never a password or a key.
+    // Empty when the camera was not reached; a dry run knows the wireless
+    // settings only as planned.
+    CameraValues Before, After;
 };
 
 // Runs the row against the camera at `index` of the search's list. Safe to

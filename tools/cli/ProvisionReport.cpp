@@ -19,6 +19,14 @@ std::string Joined(const std::vector<std::string>& items, const char* sep)
     return out;
 }
 
+std::string JsonObject(const CameraValues& values)
+{
+    std::string out;
+    for (const CameraValue& v : values)
+        out += (out.empty() ? "" : ", ") + JsonString(v.Column) + ": " + (v.Number ? v.Text : JsonString(v.Text));
+    return "{" + out + "}";
+}
+
 void PrintJson(const std::vector<RowResult>& results, std::FILE* out)
 {
     std::fputs("[", out);
@@ -27,9 +35,12 @@ void PrintJson(const std::vector<RowResult>& results, std::FILE* out)
         std::string changed;
         for (const std::string& c : r.Outcome.Changed)
             changed += (changed.empty() ? "" : ", ") + JsonString(c);
-        std::fprintf(out, "%s\n  {\"line\": %d, \"mac\": %s, \"ok\": %s, \"changed\": [%s], \"message\": %s}",
+        std::fprintf(out,
+            "%s\n  {\"line\": %d, \"mac\": %s, \"ok\": %s, \"changed\": [%s], \"message\": %s, \"before\": %s, "
+            "\"after\": %s}",
             i ? "," : "", r.Line, JsonString(r.Mac).c_str(), r.Outcome.Ok ? "true" : "false", changed.c_str(),
-            JsonString(r.Outcome.Message).c_str());
+            JsonString(r.Outcome.Message).c_str(), JsonObject(r.Outcome.Before).c_str(),
+            JsonObject(r.Outcome.After).c_str());
     }
     std::fputs(results.empty() ? "]\n" : "\n]\n", out);
 }
