@@ -53,7 +53,7 @@ bool OpenUrl(const std::u16string& url)
 {
     if (g_shell != nullptr) {
         g_shell->urls.push_back(url);
-        return true;
+        return !g_shell->noBrowser;
     }
     return QDesktopServices::openUrl(QUrl(QString::fromStdU16String(url), QUrl::TolerantMode));
 }

@@ -82,6 +82,8 @@ public:
 
     std::vector<std::u16string> urls;
     std::vector<int> sleeps;
+    // OpenUrl answers as on a PC without any browser.
+    bool noBrowser = false;
 
 private:
     ShellHook* m_previous;
