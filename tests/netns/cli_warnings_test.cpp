@@ -123,8 +123,8 @@ TEST_F(CliWarnings, NothingIsSentToASharedMac)
 {
     std::string out;
     const std::string twin = std::string(" --mac ") + kTwin + " --password secret --reply-wait 1";
-    for (const std::string command : {"set-network --dhcp", "reset", "change-password --new-password x2",
-             "set-wlan --essid net --security none", "verify"}) {
+    // One check before any command runs: a setting, a password and a restart.
+    for (const std::string command : {"set-network --dhcp", "change-password --new-password x2", "reset"}) {
         SCOPED_TRACE(command);
         EXPECT_EQ(Sh("$CLI " + command + twin, out), 10) << out;
         EXPECT_NE(out.find("Two or more cameras answer with this MAC address"), std::string::npos) << out;
@@ -169,8 +169,8 @@ TEST_F(CliWarnings, PasswordsFromStandardInputOrNowhere)
                   out),
         0)
         << out;
-    EXPECT_EQ(ReadState(s_dir + "/clean")["pwd"], "n3w-secret");
     EXPECT_EQ(out.find("n3w-secret"), std::string::npos) << "a password is never printed";
+    EXPECT_EQ(Sh("printf 'n3w-secret\\n' | $CLI verify" + clean + " --password-stdin", out), 0) << out;
 
     // A plan saved by a spreadsheet: semicolons, Windows-1252, a cleared row.
     std::ofstream(s_dir + "/sheet.csv") << "mac;name\r\n;\r\n" << kClean << ";B\xFCro 1\r\n";
