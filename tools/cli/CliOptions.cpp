@@ -102,7 +102,8 @@ std::vector<CommandHelp> MakeCommands()
             })},
         {"provision", "PLAN.csv [--jobs N] [--dry-run] [--json | --csv] [options]",
             "Sets up every camera of a plan: one search, then each camera as the wizard would.\n"
-            "PLAN.csv: a header line, then one row per camera; columns in any order, only mac required:\n"
+            "PLAN.csv: a header line, then one row per camera; cells separated by commas, semicolons or tabs\n"
+            "  (as the header line shows), UTF-8 or else Windows-1252; columns in any order, only mac required:\n"
             "  mac, user, password, name, dhcp, ip, mask, gateway, dns1, dns2, web_port, new_password,\n"
             "  essid, security (none|wep|wpa|wpa2), key, channel\n"
             "  An empty cell keeps the camera's value; an address implies dhcp 0; any wireless column turns\n"
