@@ -79,6 +79,7 @@ TEST(CliCredentials, SourcesAndTheirConflicts)
         std::string In;
         bool Ok;
         std::string Password, NewPassword;
+        bool FromEnvironment = false; // Given by ORVANTA_PASSWORD, not by --password
     } cases[] = {
         {"--password '' is a password", true, false, false, false, true, "", true, "", ""},
         {"--password-stdin", false, true, false, false, true, "abc\n", true, "abc", ""},
@@ -90,6 +91,7 @@ TEST(CliCredentials, SourcesAndTheirConflicts)
         {"--new-password and --new-password-stdin", true, false, true, true, true, "abc\n", false, "", "opt"},
         {"nothing and no terminal", false, false, false, false, true, "", false, "", ""},
         {"nothing needed (a dry run)", false, false, false, false, false, "", true, "", ""},
+        {"--password-stdin over ORVANTA_PASSWORD", true, true, false, false, true, "abc\n", true, "abc", "", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
@@ -98,6 +100,7 @@ TEST(CliCredentials, SourcesAndTheirConflicts)
         args.Command = "verify";
         args.User = "admin";
         args.PasswordGiven = c.Given;
+        args.PasswordOption = c.Given && !c.FromEnvironment;
         args.PasswordStdin = c.FromStdin;
         args.NewPasswordStdin = c.NewFromStdin;
         if (c.NewOption)

@@ -96,7 +96,7 @@ bool ParseCameraArgs(int argc, char** argv, CameraArgs& out)
         else if (arg == "--user") out.User = value;
         else if (arg == "--password") {
             out.Password = value;
-            out.PasswordGiven = true;
+            out.PasswordGiven = out.PasswordOption = true;
         }
         else if (arg == "--to") out.To = value;
         else if (arg == "--reply-wait") {

@@ -17,6 +17,7 @@ struct CameraArgs {
     std::string Interface;     // --interface: search from this adapter only
     std::string User, Password; // --user/--password, else ORVANTA_USER/ORVANTA_PASSWORD (see Credentials.h)
     bool PasswordGiven = false;    // --password or ORVANTA_PASSWORD, even when empty
+    bool PasswordOption = false;   // --password itself (the environment is only a default)
     bool PasswordStdin = false;    // --password-stdin
     bool NewPasswordStdin = false; // --new-password-stdin
     bool Json = false;

@@ -81,7 +81,7 @@ bool ResolvePasswords(CameraArgs& args, bool needPassword, const SecretSources& 
 {
     // Standard input gives its first line to the password, the next to the
     // new password, when both are asked for.
-    if (args.PasswordStdin && args.PasswordGiven) {
+    if (args.PasswordStdin && args.PasswordOption) {
         Say(args, "give --password or --password-stdin, not both");
         return false;
     }
