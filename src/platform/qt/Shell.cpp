@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "platform/core/DataFolder.h"
+#include "platform/qt/WebBrowser.h"
 
 namespace orv {
 
@@ -55,6 +56,9 @@ bool OpenUrl(const std::u16string& url)
         g_shell->urls.push_back(url);
         return !g_shell->noBrowser;
     }
+    // Qt counts a started opener as success even when no browser is behind it.
+    if (!WebBrowserInstalled())
+        return false;
     return QDesktopServices::openUrl(QUrl(QString::fromStdU16String(url), QUrl::TolerantMode));
 }
 
