@@ -86,7 +86,7 @@ SHARED_PLACE = [
     {'DlgWPSSET.BUTPBCPUSH', 'DlgWPSSET.BUTPINSTART'},
 ]
 
-MESSAGES = [4, 16, 18, 20, 21, 22, 30, 31, 32, 33, 54, 55, 56, 57, 58, 62, 500,
+MESSAGES = [4, 16, 18, 20, 21, 22, 30, 31, 32, 33, 54, 55, 56, 57, 58, 62, 90, 91, 92, 93, 94, 500,
             2000, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 3001, 3002, 3003, 3004]
 
 COMBO_H = 26          # closed height of a drop-down list in the default font

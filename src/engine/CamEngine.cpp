@@ -11,6 +11,9 @@ namespace {
 
 // A search keeps at most this many cameras, whatever a hostile network sends.
 constexpr std::size_t kMaxRecords = 65536;
+// Other answers kept per shared MAC: enough to name them, bounded whatever
+// a hostile network sends.
+constexpr std::size_t kMaxSharedEvidence = 8;
 
 } // namespace
 
@@ -38,7 +41,10 @@ std::optional<FoundCamera> CCamEngine::Record(int32_t index) const
     std::lock_guard lock(m_csDone);
     if (index < 0 || static_cast<std::size_t>(index) >= m_Found.size())
         return std::nullopt;
-    return FoundCamera(m_Found[static_cast<std::size_t>(index)]);
+    const auto shared = m_SharedMac.find(static_cast<std::size_t>(index));
+    if (shared == m_SharedMac.end())
+        return FoundCamera(m_Found[static_cast<std::size_t>(index)]);
+    return FoundCamera(m_Found[static_cast<std::size_t>(index)], shared->second);
 }
 
 int32_t CCamEngine::FindRecord(const MacBytes& mac) const
@@ -53,12 +59,29 @@ int32_t CCamEngine::FindRecord(const MacBytes& mac) const
 bool CCamEngine::AppendRecord(const CamRecord& record)
 {
     const uint64_t key = MacKey(record.Mac);
-    if (m_FoundMacs.count(key) || m_Found.size() >= kMaxRecords)
+    if (const auto known = m_FoundMacs.find(key); known != m_FoundMacs.end()) {
+        KeepSharedMacEvidence(known->second, record);
         return false;
-    m_FoundMacs.insert(key);
+    }
+    if (m_Found.size() >= kMaxRecords)
+        return false;
+    m_FoundMacs.emplace(key, m_Found.size());
     m_Found.push_back(record);
     ++m_nFound;
     return true;
+}
+
+void CCamEngine::KeepSharedMacEvidence(std::size_t index, const CamRecord& other)
+{
+    const CamRecord& listed = m_Found[index];
+    // The payload holds the address and the name; the adapter index and the
+    // header are left out, so one camera heard on two adapters is one camera.
+    if (std::memcmp(listed.Payload, other.Payload, sizeof listed.Payload) == 0)
+        return;
+    std::vector<Ipv4Bytes>& evidence = m_SharedMac[index];
+    const Ipv4Bytes ip = FoundCamera(other).Ip();
+    if (evidence.size() < kMaxSharedEvidence && std::find(evidence.begin(), evidence.end(), ip) == evidence.end())
+        evidence.push_back(ip);
 }
 
 int32_t CCamEngine::AddRecords(std::span<const CamRecord> records)

@@ -12,7 +12,7 @@
 #include <span>
 #include <string>
 #include <thread>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/CamRecord.h"
@@ -97,15 +97,23 @@ public:
 
 private:
     // Appends one record under m_csDone; false when heard before or full.
+    // An answer for a MAC already listed that differs from the listed one
+    // (another address, name or payload) is kept as evidence that two
+    // cameras share the MAC; the same camera heard again, or heard on a
+    // second adapter, answers with the same payload and leaves no trace.
     bool AppendRecord(const CamRecord& record);
+    void KeepSharedMacEvidence(std::size_t index, const CamRecord& other);
 
     AdapterSource m_AdapterSource = ListAdapters;
     std::atomic<uint16_t> m_nSeq{0};
     std::atomic<int32_t> m_nStatus{0};
     std::vector<CamRecord> m_Found;
-    // Identities (MAC addresses) of m_Found, so a repeated reply costs one
-    // lookup however many cameras answered.
-    std::unordered_set<uint64_t> m_FoundMacs;
+    // Identities (MAC addresses) of m_Found and their index there, so a
+    // repeated reply costs one lookup however many cameras answered.
+    std::unordered_map<uint64_t, std::size_t> m_FoundMacs;
+    // Record index -> the addresses of the other answers heard for its MAC
+    // (at most kMaxSharedEvidence each): two or more cameras answer with it.
+    std::unordered_map<std::size_t, std::vector<Ipv4Bytes>> m_SharedMac;
     std::atomic<uint8_t> m_bSearching{0};
     std::atomic<int32_t> m_nFound{0};
     std::atomic<int32_t> m_nSearchedAdapters{0};

@@ -41,6 +41,7 @@ int CCamEngine::StartSearch()
         std::lock_guard lock(m_csDone);
         m_Found.clear();
         m_FoundMacs.clear();
+        m_SharedMac.clear();
         m_nFound = 0;
         m_nDone = 0;
         m_bSearching = 1;

@@ -137,6 +137,7 @@ void CDlgListCam::OnSearch()
     // The search empties the engine's list: a pick from before must not
     // point into it any more.
     ClearPick();
+    m_Warnings.clear();
     m_nShown = 0;
     m_nLongestTickNs = 0;
     if (m_pEngine)
@@ -177,6 +178,7 @@ void CDlgListCam::FinishSearch()
     ReleaseCapture();
     m_bCaptured = false;
     ShowWaitCursor(false);
+    MarkWarningRows();
     if (m_pEngine && m_pEngine->CountRecords() > 0 && m_pList && m_pList->GetItemCount() > 0) {
         m_pList->SetItemSelected(0, true);
         m_pList->setFocus();
@@ -217,17 +219,9 @@ void CDlgListCam::ClearPick()
     m_nLinkPort = 80;
 }
 
-void CDlgListCam::OnLink()
-{
-    if (m_strSelIP.empty())
-        return;
-    const std::u16string url = u"http://" + m_strSelIP + u":" + U16(std::to_string(m_nLinkPort));
-    OpenUrl(url);
-}
-
 void CDlgListCam::OnNext()
 {
-    if (m_strSelIP.empty())
+    if (m_strSelIP.empty() || RefuseSharedMac())
         return;
     CWaitCursor wait;
     if (RunCameraStep([this] { return PrepareSelected(); }) == PageResult::Accepted)
@@ -236,7 +230,7 @@ void CDlgListCam::OnNext()
 
 void CDlgListCam::OnWps()
 {
-    if (m_strSelIP.empty())
+    if (m_strSelIP.empty() || RefuseSharedMac())
         return;
     CWaitCursor wait;
     if (RunCameraStep([this] { return PrepareSelected(); }) != PageResult::Accepted)

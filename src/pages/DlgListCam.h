@@ -9,7 +9,9 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "engine/CameraWarnings.h"
 #include "pages/WizardPage.h"
 
 namespace orv {
@@ -50,6 +52,11 @@ public:
     int32_t ShownRecords() const { return m_nShown; }
     const std::u16string& ColumnTitle(int index) const { return m_szColumnTitle[static_cast<std::size_t>(index)]; }
     CListCtrl* List() const { return m_pList; }
+    // What the last finished search says about a listed camera (by record
+    // index); null before the search has ended.
+    const CameraWarnings* WarningsOf(int32_t record) const;
+    // The tooltip and accessible description of its row ("" without warnings).
+    std::u16string WarningText(int32_t record) const;
     // Longest time one tick of the running (or last) search spent on the
     // user-interface thread.
     qint64 LongestTickNs() const { return m_nLongestTickNs; }
@@ -70,6 +77,11 @@ private:
     void ClearPick();
     void OnItemChanged();
     void OnLink();
+    // Marks the rows of cameras with warnings (DlgListCamMarks.cpp).
+    void MarkWarningRows();
+    // Says why nothing may be sent to the picked camera when more than one
+    // camera answers with its MAC; true when it refused.
+    bool RefuseSharedMac();
     void OnNext();
     void OnWps();
     // Copies the pick (m_nSelKind, m_nSelRecord) into the settings and reads
@@ -92,6 +104,7 @@ private:
     std::array<QWidget*, 10> m_pBtn = {};
     std::array<std::u16string, kMaxColumns> m_szColumnTitle;
     qint64 m_nLongestTickNs = 0;
+    std::vector<CameraWarnings> m_Warnings;
     bool m_bCaptured = false;
 };
 

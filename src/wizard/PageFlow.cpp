@@ -43,10 +43,10 @@ int32_t NextPage(int32_t current, const WizardSettings& s)
     case kPageIdPwd:
         return kPageNetWork;
     case kPageNetWork:
-        if (s.WlanEnabled == 0)
+        // Without the wireless read-back the wireless pages have nothing
+        // to show: such a camera is set up as one without Wi-Fi.
+        if (s.WlanEnabled == 0 || !HasCapability(s, kCapWireless))
             return kPageNetWorkFinish;
-        if (!HasCapability(s, kCapWireless))
-            return kNone;
         if (SupportsWps(s)) {
             if (s.WpsShow == 1)
                 return kPageWirelessSelect;

@@ -102,7 +102,7 @@ TEST(PageFlow, NextTableInConditionOrder)
         {0, kNavNext, {}, 1},
         {1, kNavNext, {}, 2},
         {2, kNavNext, noWlan, 9},
-        {2, kNavNext, no168, kIgnore},
+        {2, kNavNext, no168, 9}, // Wi-Fi without the read-back: on as without Wi-Fi
         {2, kNavNext, Wps178(1, 0), 15},
         {2, kNavNext, Wps193(1, 1), 15},
         {2, kNavNext, Wps178(0, 0), 3},

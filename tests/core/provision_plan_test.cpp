@@ -5,6 +5,7 @@
 
 #include "cli/ProvisionCsv.h"
 #include "cli/ProvisionPlan.h"
+#include "platform/core/WideText.h"
 
 using namespace orvcli;
 
@@ -80,7 +81,7 @@ TEST(ProvisionPlan, RowsTheWizardWouldRefuse)
         const char* Error;
     } cases[] = {
         {"zz,,,,,,,,,,", "mac zz: not a MAC address"},
-        {",,,,,,,,,,", "mac: missing"},
+        {"\"\",,,,,,,,,,", "mac: missing"}, // a quoted empty cell: not a blank row
         {"00:1a:2b:3c:4d,,,,,,,,,,", "mac 00:1a:2b:3c:4d: not a MAC address"},
         {"00:1a-2b:3c:4d:5e,,,,,,,,,,", "mac 00:1a-2b:3c:4d:5e: not a MAC address"},
         {"00:1a:2b:3c:4d:5e,1..2.3,,,,,,,,,", "ip 1..2.3: not a valid address"},
@@ -101,7 +102,6 @@ TEST(ProvisionPlan, RowsTheWizardWouldRefuse)
         {"00:1a:2b:3c:4d:5e,,,,,,,,33,,", "channel 33: not a number from 1 to 32"},
         {"00:1a:2b:3c:4d:5e,,,,,,,,,Tab\there,", "name: only letters a camera can hold (Latin-1, no control characters)"},
         {"00:1a:2b:3c:4d:5e,,,,,,,,,\xE2\x82\xAC,", "name: only letters a camera can hold (Latin-1, no control characters)"},
-        {"00:1a:2b:3c:4d:5e,,,,,,,,,\xC3,", "name: only letters a camera can hold (Latin-1, no control characters)"},
         {"00:1a:2b:3c:4d:5e,,,,,,,,,,0", "web_port 0: not a number from 1 to 65535"},
         {"00:1a:2b:3c:4d:5e,,,,,,,", "has 8 cells, the header 11"},
         {"00:1a:2b:3c:4d:5e,\"1.2.3.4\"x,,,,,,,,,", "does not parse: text follows a closing quote"},
@@ -153,6 +153,65 @@ TEST(ProvisionPlan, DuplicateCamerasAndHeaderFaults)
     for (const auto& f : faults)
         EXPECT_EQ(ReadPlan(f.Text).Error, f.Error) << f.Text;
     EXPECT_FALSE(ReadPlan(std::string(kPlanMaxBytes + 1, '\n')).Error.empty());
+}
+
+// Plans as spreadsheets save them: the separator the header uses, text that
+// is not UTF-8 read as Windows-1252, and the rows a spreadsheet leaves after
+// clearing some (separators and spaces only) skipped, keeping line numbers.
+TEST(ProvisionPlan, SpreadsheetSeparatorsEncodingsAndBlankRows)
+{
+    struct Row {
+        int Line;
+        const char* Name;   // UTF-8; "" when the row has no name
+        const char* Error;  // "" for a good row
+    };
+    const struct {
+        const char* What;
+        std::string Text;
+        char Separator;
+        bool Windows1252;
+        std::vector<Row> Rows;
+    } cases[] = {
+        {"semicolons", "mac;name;ip\r\n02:00:00:00:00:01;Lobby;198.18.1.60\r\n", ';', false, {{2, "Lobby", ""}}},
+        {"tabs, a comma inside a cell", "mac\tname\n02:00:00:00:00:01\tYard, north\n", '\t', false,
+            {{2, "Yard, north", ""}}},
+        {"quoted semicolon cells", "\"mac\";\"name\"\n02:00:00:00:00:01;\"A;B\"\n", ';', false, {{2, "A;B", ""}}},
+        {"commas win a tie", "mac,name;x\n02:00:00:00:00:01,\"N\"\n", ',', false, {}},
+        {"one column", "mac\n02:00:00:00:00:01\n", ',', false, {{2, "", ""}}},
+        {"byte-order mark and semicolons", "\xEF\xBB\xBFmac;name\n02:00:00:00:00:01;Hall\n", ';', false,
+            {{2, "Hall", ""}}},
+        {"Windows-1252 letters", "mac;name\r\n02:00:00:00:00:01;B\xFCro\r\n02:00:00:00:00:02;Caf\xE9\r\n", ';', true,
+            {{2, "B\xC3\xBCro", ""}, {3, "Caf\xC3\xA9", ""}}},
+        {"a lone lead byte is Windows-1252 too", "mac,name\n02:00:00:00:00:01,\xC3\n", ',', true,
+            {{2, "\xC3\x83", ""}}},
+        {"Windows-1252 euro sign is the euro, which no camera stores", "mac;name\n02:00:00:00:00:01;\x80\n", ';', true,
+            {{2, "", "name: only letters a camera can hold (Latin-1, no control characters)"}}},
+        {"UTF-8 stays UTF-8", "mac;name\n02:00:00:00:00:01;B\xC3\xBCro\n", ';', false, {{2, "B\xC3\xBCro", ""}}},
+        {"blank rows skipped", "mac;name\r\n;\r\n02:00:00:00:00:01;A\r\n ; \r\n;;  \r\n\r\n02:00:00:00:00:02;B\r\n", ';',
+            false, {{3, "A", ""}, {7, "B", ""}}},
+        {"a quoted empty cell is no blank row", "mac,name\n,\"\"\n", ',', false, {{2, "", "mac: missing"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const Plan plan = ReadPlan(c.Text);
+        EXPECT_EQ(plan.Separator, c.Separator);
+        EXPECT_EQ(plan.Windows1252, c.Windows1252);
+        if (c.Rows.empty()) {
+            EXPECT_EQ(plan.Error, "line 1: unknown column 'name;x'");
+            continue;
+        }
+        ASSERT_TRUE(plan.Error.empty()) << plan.Error;
+        ASSERT_EQ(plan.Rows.size(), c.Rows.size());
+        for (std::size_t i = 0; i < c.Rows.size(); ++i) {
+            const PlanRow& row = plan.Rows[i];
+            EXPECT_EQ(row.Line, c.Rows[i].Line);
+            EXPECT_EQ(row.Error, c.Rows[i].Error);
+            if (*c.Rows[i].Name) {
+                EXPECT_EQ(row.Name.value_or(u"-"), orv::U16(c.Rows[i].Name));
+            }
+        }
+    }
+    EXPECT_EQ(Windows1252ToUtf8(std::string("\x80\x81\x9F\xA0\xFF", 5)), "\xE2\x82\xAC\xC2\x81\xC5\xB8\xC2\xA0\xC3\xBF");
 }
 
 } // namespace

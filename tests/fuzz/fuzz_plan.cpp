@@ -1,6 +1,8 @@
 // Provisioning plan reader over arbitrary bytes: every row keeps a line
 // number in file order, a good row holds only values the wizard's checks
-// accept, and no text grows past what the settings can hold.
+// accept, and no text grows past what the settings can hold; whatever the
+// separator the header shows and whether the bytes are read as UTF-8 or as
+// Windows-1252 (most arbitrary inputs take that path).
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -40,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const orvcli::Plan plan = orvcli::ReadPlan(std::string_view(reinterpret_cast<const char*>(data), size));
     Check(plan.Error.empty() || plan.Rows.empty());
     Check(plan.Rows.size() <= orvcli::kPlanMaxRows);
+    Check(plan.Separator == ',' || plan.Separator == ';' || plan.Separator == '\t');
     int line = 1;
     for (const orvcli::PlanRow& row : plan.Rows) {
         Check(row.Line > line);

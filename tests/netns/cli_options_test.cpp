@@ -55,8 +55,8 @@ TEST_F(CliOptionsLab, InterfaceCsvAndTheNothingFoundHint)
 
     std::string out;
     ASSERT_EQ(Cli("search --csv --interface eth1", out), 0) << out;
-    EXPECT_EQ(out, "model,name,ip,mac,webPort,adapter\r\n"
-                   "SIM-300,\"Gate \"\"B\"\"\",198.18.2.50,02.00.00.00.02.01,8080,198.18.2.1\r\n");
+    EXPECT_EQ(out, "model,name,ip,mac,webPort,adapter,warnings\r\n"
+                   "SIM-300,\"Gate \"\"B\"\"\",198.18.2.50,02:00:00:00:02:01,8080,198.18.2.1,\r\n");
 
     EXPECT_EQ(Cli("verify --mac 02:00:00:00:01:01 --interface eth1 --password x", out), 3) << out;
     EXPECT_EQ(Cli("search --interface eth9", out), 2);

@@ -37,14 +37,16 @@ TEST_F(CliSearch, ListsCamerasOfEverySegmentAsJson)
 
     std::string out;
     ASSERT_EQ(lab.RunProgramInPc({NetnsLab::CliPath(), "search", "--json"}, out), 0) << out;
-    EXPECT_NE(out.find(R"({"model": "SIM-100", "name": "Hall \"A\"", "ip": "198.18.1.50", "mac": "02.00.00.00.01.01", )"
-                       R"("webPort": 8080, "adapter": "198.18.1.1"})"),
+    EXPECT_NE(out.find(R"({"model": "SIM-100", "name": "Hall \"A\"", "ip": "198.18.1.50", "mac": "02:00:00:00:01:01", )"
+                       R"("webPort": 8080, "adapter": "198.18.1.1", "warnings": []})"),
         std::string::npos)
         << out;
-    EXPECT_NE(out.find(R"("ip": "198.19.77.5", "mac": "02.00.00.00.07.07", "webPort": 80, "adapter": "198.18.1.1")"),
+    EXPECT_NE(out.find(R"("ip": "198.19.77.5", "mac": "02:00:00:00:07:07", "webPort": 80, "adapter": "198.18.1.1", )"
+                       R"("warnings": ["foreign-subnet"]})"),
         std::string::npos)
         << out;
-    EXPECT_NE(out.find(R"("ip": "198.18.2.50", "mac": "02.00.00.00.02.01", "webPort": 80, "adapter": "198.18.2.1")"),
+    EXPECT_NE(out.find(R"("ip": "198.18.2.50", "mac": "02:00:00:00:02:01", "webPort": 80, "adapter": "198.18.2.1", )"
+                       R"("warnings": []})"),
         std::string::npos)
         << out;
 

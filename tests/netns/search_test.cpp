@@ -166,6 +166,20 @@ TEST_F(SearchLab, FindsCamerasOnBothSegmentsOnceEach)
         EXPECT_EQ(twice.WebPort, 80);
         EXPECT_EQ(twice.Ip, "198.18.2.99");
     }
+    // The two answers differ (address, name, port): two cameras share that
+    // MAC, and the record says so with the other's address. Every other
+    // camera answered each of the repeated requests alike: no evidence.
+    for (int32_t i = 0; i < engine.CountRecords(); ++i) {
+        const std::optional<FoundCamera> camera = engine.Record(i);
+        ASSERT_TRUE(camera);
+        const bool twin = Utf8(camera->MacText()) == "02.00.00.00.01.01";
+        EXPECT_EQ(camera->MacShared(), twin) << Utf8(camera->MacText());
+        if (twin) {
+            ASSERT_EQ(camera->SharedMacWith().size(), 1u);
+            EXPECT_EQ(Utf8(FormatIpv4(camera->SharedMacWith()[0])),
+                twice.AddrIndex == 0 ? "198.18.2.99" : "198.18.1.50");
+        }
+    }
     EXPECT_EQ(found["02.00.00.00.02.01"].AddrIndex, 2);
     EXPECT_EQ(found["02.00.00.00.02.01"].Ip, "198.18.2.50");
     EXPECT_EQ(found["02.00.00.00.07.07"].Ip, "198.19.77.5");

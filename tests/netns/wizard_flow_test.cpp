@@ -209,9 +209,10 @@ TEST_F(WizardFlow, ListAboutWpsAndTheNewerWirelessForm)
         {Act::Back, kPageListCam},             // 1 -> 0
         {Act::Pick, kPageIdPwd, kNo168Mac},
         {Act::Login, kPageNetWork},
-        {Act::Next, kStay},                    // Wi-Fi but no 168: stays
-        // The page greys its buttons once it has posted Next, so Back is
-        // posted by hand here; the button's own Back is walked below.
+        {Act::Next, kPageNetWorkFinish},       // Wi-Fi but no 168: on as without Wi-Fi
+        {Act::Back, kPageNetWork},
+        // Back posted by hand (as a keyboard or the host may post it); the
+        // button's own Back is walked below.
         {Act::PostBack, kPageIdPwd},           // 2 -> 1
         {Act::Back, kPageListCam},
         {Act::Pick, kPageIdPwd, kWiredMac},

@@ -4,12 +4,15 @@
 #include "platform/qt/PageWindow.h"
 #include "platform/qt/Shell.h"
 #include "platform/qt/StdControls.h"
+#include "platform/qt/WebBrowser.h"
 #include "platform/qt/WinDefs.h"
 #include "ui/support/HostRecorder.h"
 
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
@@ -186,4 +189,36 @@ TEST(Platform, ProgramFolderVersionClipboardAndCursor)
         EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     }
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// A PC without any browser: the opener alone does not count, $BROWSER or a
+// browser on PATH does. PATH points at a folder the test fills.
+TEST(Platform, WebBrowserInstalledAsTheOpenerWouldFindOne)
+{
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QByteArray path = qgetenv("PATH"), browser = qgetenv("BROWSER");
+    const auto put = [&](const char* name, const char* script = "#!/bin/sh\nexit 0\n") {
+        QFile f(bin.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(script);
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    };
+    qputenv("PATH", bin.path().toLocal8Bit());
+    qunsetenv("BROWSER");
+    put("xdg-open"); // an opener with nothing to open with
+    put("xdg-mime");  // ... and a desktop that names no handler
+    EXPECT_FALSE(WebBrowserInstalled());
+    put("xdg-mime", "#!/bin/sh\necho some-browser.desktop\n"); // a browser without a command on PATH
+    EXPECT_TRUE(WebBrowserInstalled());
+    put("xdg-mime");
+    qputenv("BROWSER", "my-browser");
+    EXPECT_TRUE(WebBrowserInstalled());
+    qunsetenv("BROWSER");
+    put("x-www-browser");
+    EXPECT_TRUE(WebBrowserInstalled());
+    qputenv("PATH", path);
+    if (!browser.isNull())
+        qputenv("BROWSER", browser);
 }

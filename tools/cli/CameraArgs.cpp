@@ -45,8 +45,10 @@ bool ParseCameraArgs(int argc, char** argv, CameraArgs& out)
         return false;
     if (const char* u = std::getenv("ORVANTA_USER"))
         out.User = u;
-    if (const char* p = std::getenv("ORVANTA_PASSWORD"))
+    if (const char* p = std::getenv("ORVANTA_PASSWORD")) {
         out.Password = p;
+        out.PasswordGiven = true;
+    }
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const OptionKind kind = KindOf(*help, arg);
@@ -59,6 +61,10 @@ bool ParseCameraArgs(int argc, char** argv, CameraArgs& out)
         }
         if (arg == "--json") {
             out.Json = true;
+            continue;
+        }
+        if (arg == "--password-stdin" || arg == "--new-password-stdin") {
+            (arg == "--password-stdin" ? out.PasswordStdin : out.NewPasswordStdin) = true;
             continue;
         }
         if (kind == OptionKind::Flag) {
@@ -88,7 +94,10 @@ bool ParseCameraArgs(int argc, char** argv, CameraArgs& out)
             out.Interface = value;
         }
         else if (arg == "--user") out.User = value;
-        else if (arg == "--password") out.Password = value;
+        else if (arg == "--password") {
+            out.Password = value;
+            out.PasswordGiven = out.PasswordOption = true;
+        }
         else if (arg == "--to") out.To = value;
         else if (arg == "--reply-wait") {
             if (!ParseSeconds(value, out.WaitSeconds)) {
@@ -147,7 +156,8 @@ void PrintCameraUsage(const std::string& command, std::FILE* out)
                    "(orvanta-cli COMMAND --help lists the options of each)\n", out);
     }
     std::fputs("exit codes: 0 done, 2 usage, 3 camera not found, 4 template missing, 5 login refused,\n"
-               "            6 no reply, 7 camera error code, 8 WPS pairing failed\n",
+               "            6 no reply, 7 camera error code, 8 WPS pairing failed,\n"
+               "            10 more than one camera answers with the MAC (nothing was sent)\n",
         out);
 }
 

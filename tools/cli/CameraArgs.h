@@ -15,7 +15,11 @@ struct CameraArgs {
     std::string Mac;           // --mac: the camera, as the search lists it
     std::string TemplateDir;   // --templates, always ending in '/' (default: the data folder's)
     std::string Interface;     // --interface: search from this adapter only
-    std::string User, Password; // --user/--password, else ORVANTA_USER/ORVANTA_PASSWORD
+    std::string User, Password; // --user/--password, else ORVANTA_USER/ORVANTA_PASSWORD (see Credentials.h)
+    bool PasswordGiven = false;    // --password or ORVANTA_PASSWORD, even when empty
+    bool PasswordOption = false;   // --password itself (the environment is only a default)
+    bool PasswordStdin = false;    // --password-stdin
+    bool NewPasswordStdin = false; // --new-password-stdin
     bool Json = false;
     int WaitSeconds = 10;      // --reply-wait: seconds per try
     std::string To;            // --to HOST:PORT: ask one address instead of searching (tests)
@@ -35,6 +39,8 @@ enum Exit {
     kExitNoReply = 6,
     kExitCameraError = 7,
     kExitFailed = 8,
+    // Two or more cameras answer with the MAC: nothing was sent.
+    kExitMacShared = 10,
 };
 
 // What a page result (and its message code) means to a command-line user,

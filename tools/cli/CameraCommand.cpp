@@ -12,6 +12,7 @@
 #include "CameraSearch.h"
 #include "CliOptions.h"
 #include "CliText.h"
+#include "Credentials.h"
 #include "NetworkOptions.h"
 #include "WirelessOptions.h"
 #include "SearchScope.h"
@@ -20,6 +21,7 @@
 #include "engine/DiscoveryPacket.h"
 #include "engine/WSClient.h"
 #include "session/CameraSession.h"
+#include "skin/core/BuiltinMessages.h"
 
 using namespace orv;
 using namespace orvcli;
@@ -65,7 +67,9 @@ void AddNetwork(Report& r, const WizardSettings& s)
 {
     r.Add("name", Text(s.CameraName));
     r.Add("model", Text(s.Model));
-    r.Add("mac", Text(s.MacText));
+    // Colons, as every option and example writes a MAC (the settings hold
+    // the list page's form).
+    r.Add("mac", Utf8(FormatMac(s.Mac, u':')));
     r.AddNumber("dhcp", s.DhcpEnabled);
     r.Add("ip", Text(s.CameraIP));
     r.Add("mask", Text(s.SubnetMask));
@@ -158,8 +162,8 @@ int RunCameraCommand(int argc, char** argv)
         std::fputs("orvanta-cli wps: give --pbc or --pin [PIN]\n", stderr);
         return kExitUsage;
     }
-    if (args.Command == "change-password" && args.Value("--new-password").empty()) {
-        std::fputs("orvanta-cli change-password: --new-password is required\n", stderr);
+    if (args.Command == "change-password" && args.Value("--new-password").empty() && !args.NewPasswordStdin) {
+        std::fputs("orvanta-cli change-password: --new-password or --new-password-stdin is required\n", stderr);
         return kExitUsage;
     }
     if (args.Command == "set-wlan" || args.Command == "wps") {
@@ -177,8 +181,8 @@ int RunCameraCommand(int argc, char** argv)
         }
     }
     // Every text is checked before the search, so a refused one leaves the
-    // camera untouched.
-    if (!CheckCameraTexts(args))
+    // camera untouched; a password asked for is asked before it too.
+    if (!ResolvePasswords(args, args.Command != "details") || !CheckCameraTexts(args))
         return kExitUsage;
     CCamEngine engine;
     engine.Transport().ReplyWaitSeconds = args.WaitSeconds;
@@ -192,6 +196,17 @@ int RunCameraCommand(int argc, char** argv)
         std::fprintf(stderr, "orvanta-cli %s: no camera with MAC %s answered the search\n", args.Command.c_str(),
             Printable(args.Mac).c_str());
         return kExitNotFound;
+    }
+    if (const std::optional<FoundCamera> camera = engine.Record(index); camera && camera->MacShared()) {
+        // Every request names the camera by MAC: whatever is sent reaches
+        // each camera answering with it.
+        std::string others;
+        for (const Ipv4Bytes& ip : camera->SharedMacWith())
+            others += ", " + Utf8(FormatIpv4(ip));
+        std::fprintf(stderr, "orvanta-cli %s: %s (MAC %s answered from %s%s)\n", args.Command.c_str(),
+            SkinMessage(kMsgMacShared).c_str(), Utf8(FormatMac(camera->Mac(), u':')).c_str(),
+            Utf8(camera->IpText()).c_str(), others.c_str());
+        return kExitMacShared;
     }
     (void)session.PrepareSelected(index);
     return RunCameraWork(args, engine, settings, session);

@@ -12,7 +12,10 @@ std::vector<OptionHelp> CameraOptions(std::vector<OptionHelp> own)
     std::vector<OptionHelp> all = {
         {"--mac", K::Value, "MAC", "the camera, by the MAC address the search lists (any separators)"},
         {"--user", K::Value, "ID", "administrator ID (default: ORVANTA_USER, else admin)"},
-        {"--password", K::Value, "PWD", "administrator password (default: ORVANTA_PASSWORD)"},
+        {"--password", K::Value, "PWD",
+            "administrator password (default: ORVANTA_PASSWORD, else asked on the terminal without echo); "
+            "visible to other users of this computer in the process list"},
+        {"--password-stdin", K::Flag, nullptr, "read the administrator password from the first line of standard input"},
     };
     all.insert(all.end(), own.begin(), own.end());
     const std::vector<OptionHelp> common = {
@@ -85,9 +88,11 @@ std::vector<CommandHelp> MakeCommands()
                     "characters, or 64 hexadecimal digits)"},
                 {"--wep-index", K::Value, "1-4", "which WEP key the camera uses (default 1)"},
             })},
-        {"change-password", "--mac MAC --new-password P", "Sets a new administrator password.",
+        {"change-password", "--mac MAC (--new-password P | --new-password-stdin)", "Sets a new administrator password.",
             CameraOptions({
-                {"--new-password", K::Value, "P", "the new password"},
+                {"--new-password", K::Value, "P", "the new password (visible to other users in the process list)"},
+                {"--new-password-stdin", K::Flag, nullptr,
+                    "read the new password from standard input (the line after the password's with --password-stdin)"},
             })},
         {"reset", "--mac MAC [options]", "Restarts the camera.", CameraOptions({})},
         {"wps", "--mac MAC (--pbc | --pin [PIN])", "Pairs the camera with an access point by WPS.",
@@ -97,7 +102,8 @@ std::vector<CommandHelp> MakeCommands()
             })},
         {"provision", "PLAN.csv [--jobs N] [--dry-run] [--json | --csv] [options]",
             "Sets up every camera of a plan: one search, then each camera as the wizard would.\n"
-            "PLAN.csv: a header line, then one row per camera; columns in any order, only mac required:\n"
+            "PLAN.csv: a header line, then one row per camera; cells separated by commas, semicolons or tabs\n"
+            "  (as the header line shows), UTF-8 or else Windows-1252; columns in any order, only mac required:\n"
             "  mac, user, password, name, dhcp, ip, mask, gateway, dns1, dns2, web_port, new_password,\n"
             "  essid, security (none|wep|wpa|wpa2), key, channel\n"
             "  An empty cell keeps the camera's value; an address implies dhcp 0; any wireless column turns\n"
@@ -109,7 +115,10 @@ std::vector<CommandHelp> MakeCommands()
                 {"--json", K::Flag, nullptr, "one JSON array of results"},
                 {"--csv", K::Flag, nullptr, "a header line and one CSV row per result"},
                 {"--user", K::Value, "ID", "administrator ID for rows without one (default: ORVANTA_USER, else admin)"},
-                {"--password", K::Value, "PWD", "password for rows without one (default: ORVANTA_PASSWORD)"},
+                {"--password", K::Value, "PWD",
+                    "password for rows without one (default: ORVANTA_PASSWORD, else asked once on the terminal); "
+                    "visible to other users of this computer in the process list"},
+                {"--password-stdin", K::Flag, nullptr, "read that password from the first line of standard input"},
                 {"--interface", K::Value, "NAME", "search from this network adapter only (e.g. eth0)"},
                 {"--templates", K::Value, "DIR", "template folder (default: tOrvanta in the program's data folder)"},
                 {"--reply-wait", K::Value, "SECONDS", "how long each try waits for a camera's reply (default 10)"},

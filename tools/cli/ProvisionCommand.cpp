@@ -12,10 +12,13 @@
 #include "CameraArgs.h"
 #include "CameraSearch.h"
 #include "CliOptions.h"
+#include "CliText.h"
 #include "Commands.h"
+#include "Credentials.h"
 #include "ProvisionCamera.h"
 #include "ProvisionJobs.h"
 #include "ProvisionReport.h"
+#include "skin/core/BuiltinMessages.h"
 #include "template/TemplateFile.h"
 
 namespace orvcli {
@@ -90,6 +93,14 @@ bool ParseProvisionArgs(int argc, char** argv, ProvisionArgs& out)
     return true;
 }
 
+bool NeedsDefaultPassword(const Plan& plan)
+{
+    for (const PlanRow& row : plan.Rows)
+        if (row.Ok() && !row.Password)
+            return true;
+    return false;
+}
+
 } // namespace
 
 } // namespace orvcli
@@ -110,10 +121,16 @@ int RunProvisionCommand(int argc, char** argv)
         return kExitUsage;
     }
     const Plan plan = ReadPlanFile(args.PlanPath);
+    if (plan.Windows1252)
+        std::fprintf(stderr, "orvanta-cli provision: %s is not UTF-8 text; read as Windows-1252\n",
+            args.PlanPath.c_str());
     if (!plan.Error.empty()) {
         std::fprintf(stderr, "orvanta-cli provision: %s: %s\n", args.PlanPath.c_str(), plan.Error.c_str());
         return kExitUsage;
     }
+    // One password for every row without its own, asked at most once.
+    if (!ResolvePasswords(args.Camera, !args.DryRun && NeedsDefaultPassword(plan)) || !CheckCameraTexts(args.Camera))
+        return kExitUsage;
 
     std::vector<RowResult> results(plan.Rows.size());
     std::vector<std::size_t> queued;   // rows whose camera is worked on
@@ -134,8 +151,11 @@ int RunProvisionCommand(int argc, char** argv)
     std::vector<std::size_t> found;
     for (std::size_t i : queued) {
         recordOf[i] = FindIndex(search, plan.Rows[i].Mac);
+        const std::optional<orv::FoundCamera> camera = search.Record(recordOf[i]);
         if (recordOf[i] < 0)
             results[i].Outcome.Message = "not found: the camera did not answer the search";
+        else if (camera && camera->MacShared()) // settings would reach every camera answering with it
+            results[i].Outcome.Message = "mac-shared: " + SkinMessage(orv::kMsgMacShared);
         else
             found.push_back(i);
     }

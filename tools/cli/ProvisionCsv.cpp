@@ -1,12 +1,14 @@
 #include "ProvisionCsv.h"
 
+#include <iterator>
+
 namespace orvcli {
 
 namespace {
 
 class CsvScanner {
 public:
-    explicit CsvScanner(std::string_view text) : m_Text(text)
+    CsvScanner(std::string_view text, char separator) : m_Text(text), m_Sep(separator)
     {
         // A byte-order mark some editors write before UTF-8 text.
         if (m_Text.substr(0, 3) == "\xEF\xBB\xBF")
@@ -23,6 +25,7 @@ public:
         std::string cell;
         bool quoted = false;    // inside a quoted cell
         bool wasQuoted = false; // the current cell was quoted and is closed
+        bool anyQuoted = false; // a quoted cell makes the row more than blank
         while (!AtEnd()) {
             const char c = m_Text[m_Pos++];
             if (quoted) {
@@ -39,7 +42,7 @@ public:
                 if (c == '\n')
                     ++m_Line;
                 cell += c;
-            } else if (c == ',') {
+            } else if (c == m_Sep) {
                 if (!Push(rec, cell))
                     return Fail(rec, rec.Error);
                 wasQuoted = false;
@@ -52,6 +55,7 @@ public:
                 if (!cell.empty())
                     return Fail(rec, "a quote inside a cell that does not start with one");
                 quoted = true;
+                anyQuoted = true;
             } else {
                 cell += c;
             }
@@ -65,10 +69,18 @@ public:
         if (rec.Cells.empty() && cell.empty() && !wasQuoted)
             return false;
         Push(rec, cell);
-        return true;
+        return anyQuoted || !Blank(rec);
     }
 
 private:
+    static bool Blank(const CsvRecord& rec)
+    {
+        for (const std::string& cell : rec.Cells)
+            if (cell.find_first_not_of(' ') != std::string::npos)
+                return false;
+        return true;
+    }
+
     bool Push(CsvRecord& rec, std::string& cell)
     {
         if (rec.Cells.size() >= kCsvMaxCells) {
@@ -104,20 +116,68 @@ private:
     }
 
     std::string_view m_Text;
+    char m_Sep;
     std::size_t m_Pos = 0;
     int m_Line = 1;
 };
 
 } // namespace
 
-std::vector<CsvRecord> ReadCsvRecords(std::string_view text, std::size_t maxRecords)
+std::vector<CsvRecord> ReadCsvRecords(std::string_view text, std::size_t maxRecords, char separator)
 {
     std::vector<CsvRecord> out;
-    CsvScanner scanner(text);
+    CsvScanner scanner(text, separator);
     CsvRecord rec;
     while (!scanner.AtEnd() && out.size() < maxRecords) {
         if (scanner.Next(rec))
             out.push_back(std::move(rec));
+    }
+    return out;
+}
+
+char DetectCsvSeparator(std::string_view text)
+{
+    constexpr char kSeparators[] = {',', ';', '\t'};
+    std::size_t count[std::size(kSeparators)] = {};
+    bool quoted = false;
+    for (char c : text) {
+        if (c == '"')
+            quoted = !quoted; // a doubled quote toggles twice
+        else if (!quoted && (c == '\r' || c == '\n'))
+            break;
+        for (std::size_t k = 0; k < std::size(kSeparators) && !quoted; ++k)
+            count[k] += c == kSeparators[k] ? 1 : 0;
+    }
+    std::size_t best = 0;
+    for (std::size_t k = 1; k < std::size(kSeparators); ++k)
+        if (count[k] > count[best])
+            best = k;
+    return kSeparators[best];
+}
+
+std::string Windows1252ToUtf8(std::string_view bytes)
+{
+    // 0x80..0x9F; 0 where Windows-1252 leaves the byte undefined.
+    static constexpr char16_t kHigh[32] = {0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6,
+        0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+    std::string out;
+    out.reserve(bytes.size());
+    for (char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        char16_t c = u;
+        if (u >= 0x80 && u < 0xA0 && kHigh[u - 0x80] != 0)
+            c = kHigh[u - 0x80];
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
     }
     return out;
 }

@@ -9,6 +9,7 @@
 #include "wizard/NetworkChecks.h"
 #include "wizard/WirelessChecks.h"
 #include "skin/core/BuiltinMessages.h"
+#include "skin/core/ProfileDecode.h"
 
 namespace orvcli {
 
@@ -71,7 +72,16 @@ Plan ReadPlan(std::string_view text)
         plan.Error = "the plan is larger than " + std::to_string(kPlanMaxBytes) + " bytes";
         return plan;
     }
-    std::vector<CsvRecord> records = ReadCsvRecords(text, kPlanMaxRows + 2);
+    std::string decoded;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    if (std::u16string wide; !orv::DecodeUtf8Strict(text, wide)) {
+        decoded = Windows1252ToUtf8(text);
+        text = decoded;
+        plan.Windows1252 = true;
+    }
+    plan.Separator = DetectCsvSeparator(text);
+    std::vector<CsvRecord> records = ReadCsvRecords(text, kPlanMaxRows + 2, plan.Separator);
     if (records.empty() || !records[0].Error.empty()) {
         plan.Error = records.empty() ? "the plan is empty" : "line 1: " + records[0].Error;
         return plan;

@@ -37,12 +37,17 @@ struct PlanRow {
 struct Plan {
     std::vector<PlanRow> Rows; // in file order
     std::string Error;         // the plan as a whole cannot be used (header faults, size)
+    bool Windows1252 = false;  // the file was not UTF-8 and was read as Windows-1252
+    char Separator = ',';      // as the header line showed it
 };
 
 // Bounds on what one plan may make the program hold.
 constexpr std::size_t kPlanMaxBytes = 4u << 20;
 constexpr std::size_t kPlanMaxRows = 10000;
 
+// A plan as spreadsheets save it: UTF-8 (with or without a byte-order mark)
+// or else Windows-1252; cells separated by commas, semicolons or tabs, as
+// the header line shows.
 Plan ReadPlan(std::string_view text);
 // Reads the file (at most kPlanMaxBytes); Plan::Error when it cannot.
 Plan ReadPlanFile(const std::string& path);

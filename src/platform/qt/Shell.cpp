@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "platform/core/DataFolder.h"
+#include "platform/qt/WebBrowser.h"
 
 namespace orv {
 
@@ -53,8 +54,11 @@ bool OpenUrl(const std::u16string& url)
 {
     if (g_shell != nullptr) {
         g_shell->urls.push_back(url);
-        return true;
+        return !g_shell->noBrowser;
     }
+    // Qt counts a started opener as success even when no browser is behind it.
+    if (!WebBrowserInstalled())
+        return false;
     return QDesktopServices::openUrl(QUrl(QString::fromStdU16String(url), QUrl::TolerantMode));
 }
 

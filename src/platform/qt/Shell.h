@@ -16,7 +16,8 @@ namespace orv {
 void SetClipboardText(const std::u16string& text);
 std::u16string ClipboardText();
 
-// Opens `url` with the default browser; false when nothing could open it.
+// Opens `url` with the default browser; false when nothing could open it,
+// no browser being installed included (WebBrowser.h).
 bool OpenUrl(const std::u16string& url);
 
 // Blocks the calling thread (a camera step's worker waiting as the camera
@@ -82,6 +83,8 @@ public:
 
     std::vector<std::u16string> urls;
     std::vector<int> sleeps;
+    // OpenUrl answers as on a PC without any browser.
+    bool noBrowser = false;
 
 private:
     ShellHook* m_previous;
