@@ -100,11 +100,15 @@ PageResult CameraSession::ApplySettings(bool wireless)
 {
     AimAtListedCamera();
     m_Link.SetRequestOption(0);
+    m_bNewPasswordSet = false;
     if (m_Settings.ChangeID == 1 || m_Settings.ChangePwd == 1) {
         const PageResult r = StepChangeIdPwd();
         if (r != PageResult::Accepted)
             return r;
+        // From here on the camera takes only the new password, so a retry
+        // (Next again, or the same plan run again) logs in with it.
         WCopy(m_Settings.AdminPwd, m_Settings.NewPwd);
+        m_bNewPasswordSet = true;
     }
     PageResult r = StepSetBasic();
     if (r != PageResult::Accepted)

@@ -83,7 +83,7 @@ void HandleSetWLan(const Request& req, SimCamera& cam, Outbox& out)
     w.KeyLenAuth = p[kKeyLenAuth.Offset];
     w.DKeyFormat = p[kDKeyFormat.Offset];
     w.TxRate = p[kTxRateBits.Offset];
-    Answer(req, cam, out, 0, SettingsReplyPayload(cam));
+    AnswerSettingsStep(req, cam, out, false);
 }
 
 void HandleSetBasic(const Request& req, SimCamera& cam, Outbox& out)
@@ -101,7 +101,7 @@ void HandleSetBasic(const Request& req, SimCamera& cam, Outbox& out)
     cam.WebPort = static_cast<uint16_t>(p[kBasicWebport.Offset] | (p[kBasicWebport.Offset + 1] << 8));
     cam.Reserved = static_cast<int32_t>(GetU32(p, kBasicReserved.Offset));
     cam.DnsSpec = static_cast<int32_t>(GetU32(p, kBasicDnsSpec.Offset));
-    Answer(req, cam, out, 0, SettingsReplyPayload(cam));
+    AnswerSettingsStep(req, cam, out, false);
 }
 
 void HandleChangeIDPWD(const Request& req, SimCamera& cam, Outbox& out)
@@ -119,7 +119,7 @@ void HandleChangeIDPWD(const Request& req, SimCamera& cam, Outbox& out)
     const auto pwd = p.begin() + static_cast<long>(kEncryptedPassword.Offset);
     cam.Tpl.ScrambledPwd.assign(pwd, pwd + static_cast<long>(kEncryptedPassword.Size));
     cam.AdminPwd = "(changed)";
-    Answer(req, cam, out, 0, SettingsReplyPayload(cam));
+    AnswerSettingsStep(req, cam, out, false);
 }
 
 void HandleReset(const Request& req, SimCamera& cam, Outbox& out)
@@ -127,7 +127,7 @@ void HandleReset(const Request& req, SimCamera& cam, Outbox& out)
     if (!Begin(req, cam, out))
         return;
     ++cam.Tpl.Resets;
-    Answer(req, cam, out, 0, SettingsReplyPayload(cam));
+    AnswerSettingsStep(req, cam, out, true);
 }
 
 } // namespace orvsim

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/core/DatagramSend.h"
+#include "sim/OpCommon.h"
 
 namespace orvsim {
 
@@ -137,20 +138,22 @@ void SimServer::HandleDatagram(const uint8_t* data, std::size_t size, const sock
         return;
     m_From = from;
     m_IfIndex = ifIndex;
+    // A restarting camera hears nothing at all, the search included.
     if (req.ForEveryCamera()) {
         for (auto& cam : m_Options.Cameras)
-            entry->Fn(req, cam, *this);
+            if (!Restarting(cam))
+                entry->Fn(req, cam, *this);
         return;
     }
     const auto it = m_ByMac.find(MacKey(req.TargetMac));
-    if (it != m_ByMac.end())
+    if (it != m_ByMac.end() && !Restarting(m_Options.Cameras[it->second]))
         entry->Fn(req, m_Options.Cameras[it->second], *this);
 }
 
 void SimServer::Send(const SimCamera& cam, std::vector<uint8_t> reply)
 {
     const Misbehaviour& f = cam.Faults;
-    if (f.Silent)
+    if (f.Silent || Restarting(cam))
         return;
     if (reply.size() >= kRequestHeaderSize) {
         if (f.WrongSeq)
