@@ -10,6 +10,7 @@
 
 #include "ProvisionPlan.h"
 #include "engine/CamEngine.h"
+#include "wizard/WizardSettings.h"
 
 namespace orvcli {
 
@@ -25,6 +26,13 @@ struct CameraOutcome {
     bool Ok = false;
     std::vector<std::string> Changed; // plan columns whose value the camera took (or, dry, would take)
     std::string Message;              // why it failed
+    // What was sent (Pending when the camera took a change, or did not
+    // answer it and may have taken it): the confirming search looks for it.
+    orv::AppliedChange Applied;
+    bool MayHaveTaken = false; // the camera did not answer a settings step
+    // After the confirming search: 1 the camera answers as planned, 0 it
+    // does not, -1 not looked at (nothing was changed, or --no-confirm).
+    int Confirmed = -1;
 };
 
 // Runs the row against the camera at `index` of the search's list. Safe to

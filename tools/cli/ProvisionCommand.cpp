@@ -14,6 +14,7 @@
 #include "CliOptions.h"
 #include "Commands.h"
 #include "ProvisionCamera.h"
+#include "ProvisionConfirm.h"
 #include "ProvisionJobs.h"
 #include "ProvisionReport.h"
 #include "template/TemplateFile.h"
@@ -30,6 +31,7 @@ struct ProvisionArgs {
     std::string PlanPath;
     int Jobs = kDefaultJobs;
     bool DryRun = false;
+    bool Confirm = true; // --no-confirm turns the confirming search off
     ReportFormat Format = ReportFormat::Table;
     CameraArgs Camera; // --templates, --interface, --user, --password, --reply-wait, --to
 };
@@ -39,7 +41,9 @@ struct ProvisionArgs {
 void PrintProvisionUsage(std::FILE* out = stderr)
 {
     PrintCommandHelp(*FindCommandHelp("provision"), out);
-    std::fputs("exit codes: 0 every row succeeded, 2 usage or unreadable plan, 9 a row failed\n", out);
+    std::fputs("exit codes: 0 every row succeeded (and its camera answered as planned afterwards), 2 usage or\n"
+               "            unreadable plan, 9 a row failed or its camera did not answer as planned\n",
+        out);
 }
 
 bool ParseProvisionArgs(int argc, char** argv, ProvisionArgs& out)
@@ -59,6 +63,8 @@ bool ParseProvisionArgs(int argc, char** argv, ProvisionArgs& out)
             ++i;
         } else if (arg == "--dry-run") {
             out.DryRun = true;
+        } else if (arg == "--no-confirm") {
+            out.Confirm = false;
         } else if (arg == "--csv") {
             csv = true;
         } else if (arg == "--json") {
@@ -157,6 +163,8 @@ int RunProvisionCommand(int argc, char** argv)
         },
         [&](std::size_t done) { progress.Show(settled + done, plan.Rows.size()); });
     progress.Finish();
+    if (!args.DryRun && args.Confirm)
+        ConfirmProvisioned(search, args.Camera, results, std::chrono::seconds(args.Camera.ConfirmWaitSeconds));
 
     PrintResults(results, args.Format, args.DryRun, stdout);
     for (const RowResult& r : results)

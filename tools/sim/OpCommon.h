@@ -33,6 +33,9 @@ std::vector<uint8_t> SettingsReplyPayload(const SimCamera& cam);
 void AnswerSettingsStep(const Request& req, SimCamera& cam, Outbox& out, bool isReset);
 // True while the camera restarts and answers nothing.
 bool Restarting(const SimCamera& cam);
+// Notes the first request the camera handles after a restart, with its time
+// (first_answer_ns in the state file).
+void NoteAnswer(SimCamera& cam);
 
 std::string GetText(const std::vector<uint8_t>& p, tpl::Field f);
 void PutText(std::vector<uint8_t>& p, tpl::Field f, const std::string& text);

@@ -139,15 +139,22 @@ void SimServer::HandleDatagram(const uint8_t* data, std::size_t size, const sock
     m_From = from;
     m_IfIndex = ifIndex;
     // A restarting camera hears nothing at all, the search included.
+    const auto serve = [&](SimCamera& cam) {
+        if (Restarting(cam))
+            return;
+        entry->Fn(req, cam, *this);
+        // A step that started a restart is no answer after one.
+        if (!Restarting(cam))
+            NoteAnswer(cam);
+    };
     if (req.ForEveryCamera()) {
         for (auto& cam : m_Options.Cameras)
-            if (!Restarting(cam))
-                entry->Fn(req, cam, *this);
+            serve(cam);
         return;
     }
     const auto it = m_ByMac.find(MacKey(req.TargetMac));
-    if (it != m_ByMac.end() && !Restarting(m_Options.Cameras[it->second]))
-        entry->Fn(req, m_Options.Cameras[it->second], *this);
+    if (it != m_ByMac.end())
+        serve(m_Options.Cameras[it->second]);
 }
 
 void SimServer::Send(const SimCamera& cam, std::vector<uint8_t> reply)

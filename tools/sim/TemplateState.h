@@ -72,6 +72,10 @@ struct TemplateState {
     bool LoseRestartReply = false;
     int Restarts = 0;
     std::chrono::steady_clock::time_point SilentUntil{};
+    // When it first answered after its last restart (steady clock, which is
+    // the system's monotonic clock: benchmarks compare it with their own).
+    bool AnsweredSinceRestart = true;
+    int64_t FirstAnswerNs = 0;
     // The password as ChangeIDPWD set it, kept scrambled (empty: AdminPwd).
     std::vector<uint8_t> ScrambledPwd;
     std::string StatePath;  // written after every template request
