@@ -9,7 +9,9 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -19,6 +21,12 @@ using orvtest::NetnsLab;
 using orvtest::ReadState;
 
 namespace {
+
+std::string Slurp(const std::string& path)
+{
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 class CliConfirm : public ::testing::Test {
 protected:
@@ -80,7 +88,7 @@ TEST_F(CliConfirm, ChangeCommandsWaitForTheCameraToComeBack)
         // A K81 restarts after the Reset the command sends.
         {"mac=02:00:00:00:1c:03,model=K81-X,name=Hall,restart=2", "reset --mac 02:00:00:00:1c:03 --confirm-wait 15",
             0, "Hall is now at 198.18.1.53."},
-        {"mac=02:00:00:00:1c:04,name=Shed,restart=2,restarton=settings",
+        {"mac=02:00:00:00:1c:04,model=K81-X,name=Shed,restart=2",
             "change-password --mac 02:00:00:00:1c:04 --new-password n3w-secret --confirm-wait 15 --json", 0,
             R"("confirmed": true, "foundIp": "198.18.1.54")"},
         // Away longer than the wait: the change went through, the camera did
@@ -109,15 +117,27 @@ TEST_F(CliConfirm, ChangeCommandsWaitForTheCameraToComeBack)
     for (const ChangeCase& c : cases)
         states.push_back(Camera(host++, c.camera));
     ASSERT_TRUE(lab.Ok()) << lab.Error();
+    // All at once, each on its own camera: every command searches first,
+    // and the waits would add up one after another.
+    std::string script;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string out = m_Dir + "/out-" + std::to_string(i);
+        script += "(" + NetnsLab::CliPath() + " " + cases[i].command + " --password secret >" + out + " 2>&1; echo $? >" +
+                  out + ".code) & ";
+    }
+    std::string ignored;
+    ASSERT_EQ(lab.RunProgramInPc({"sh", "-c", script + "wait"}, ignored), 0);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const ChangeCase& c = cases[i];
-        std::string out;
-        EXPECT_EQ(Cli(std::string(c.command) + " --password secret", out), c.exitCode) << c.command << "\n" << out;
+        const std::string out = Slurp(m_Dir + "/out-" + std::to_string(i));
+        EXPECT_EQ(std::atoi(Slurp(m_Dir + "/out-" + std::to_string(i) + ".code").c_str()), c.exitCode)
+            << c.command << "\n" << out;
         EXPECT_NE(out.find(c.expect), std::string::npos) << c.command << "\n" << out;
         EXPECT_EQ(ReadState(states[i])["restarts"], "1") << c.command;
         EXPECT_EQ(out.find("n3w-secret"), std::string::npos) << "a password was printed";
-        if (*c.absent)
+        if (*c.absent) {
             EXPECT_EQ(out.find(c.absent), std::string::npos) << c.command << "\n" << out;
+        }
     }
 }
 
