@@ -102,8 +102,9 @@ TEST_P(WizardConfirm, ListPageWaitsForTheChangedCamera)
         if (*c.box == 0)
             return;
         ASSERT_EQ(w.Boxes().Calls().size(), 1u) << w.BoxTexts();
-        if (std::string(c.box).find("is now at") != std::string::npos)
+        if (std::string(c.box).find("is now at") != std::string::npos) {
             EXPECT_EQ(SelectedAddress(w), "198.18.1.77");
+        }
         // The unchanged camera is listed as after any search.
         EXPECT_TRUE(w.PickCamera("198.18.1.51"));
     });
