@@ -3,7 +3,8 @@
 // and in the command line (set-network's exit). One simulated camera in a
 // namespace restarts for 2 s after each settings step and notes when it
 // first answers afterwards (its state file's first_answer_ns, on the
-// system's monotonic clock, which this program reads too). The list page is
+// system's monotonic clock, which this program reads too) and when its
+// restart ended (restart_end_ns): the second figure adds the search cadence. The list page is
 // started at a different moment of the search cadence in each run, so the
 // runs together show the whole spread. Target: within 1.5 s.
 //   ui_confirm_bench [RUNS=6]
@@ -44,6 +45,12 @@ double NowNs()
 double FirstAnswerNs(const std::string& state)
 {
     return std::atof(orvtest::ReadState(state)["first_answer_ns"].c_str());
+}
+
+// When the restart ended: from then on the camera answers whoever asks.
+double RestartEndNs(const std::string& state)
+{
+    return std::atof(orvtest::ReadState(state)["restart_end_ns"].c_str());
 }
 
 // The camera takes `ip` through a session of its own; the settings hold
@@ -108,7 +115,7 @@ int main(int argc, char** argv)
     close(fd);
 
     MessageBoxHook boxes;
-    std::vector<double> screen, cli;
+    std::vector<double> screen, cli, screenFromEnd, cliFromEnd;
     const char* const addresses[2] = {"198.18.1.60", "198.18.1.61"};
     for (int run = 0; run < runs; ++run) {
         CCamEngine engine;
@@ -138,14 +145,15 @@ int main(int argc, char** argv)
             return 1;
         }
         screen.push_back((shown - FirstAnswerNs(state)) / 1e6);
-        std::printf("run %d, list page: %.0f ms (%s)\n", run + 1, screen.back(),
-            Utf8(boxes.Calls().back().text).c_str());
+        screenFromEnd.push_back((shown - RestartEndNs(state)) / 1e6);
+        std::printf("run %d, list page: %.0f ms after its first answer, %.0f ms after its restart ended (%s)\n",
+            run + 1, screen.back(), screenFromEnd.back(), Utf8(boxes.Calls().back().text).c_str());
     }
     for (int run = 0; run < runs; ++run) {
         std::string out;
         const std::string ip = addresses[(run + runs) % 2];
         const int code = lab.RunProgramInPc({NetnsLab::CliPath(), "set-network", "--mac", kMac, "--ip", ip, "--mask",
-                                                "255.255.255.0", "--password", "secret", "--confirm-wait", "30"},
+                                                "255.255.255.0", "--password", "secret", "--confirm-wait", "30", "--json"},
             out);
         const double done = NowNs();
         if (code != 0) {
@@ -153,10 +161,17 @@ int main(int argc, char** argv)
             return 1;
         }
         cli.push_back((done - FirstAnswerNs(state)) / 1e6);
-        std::printf("run %d, orvanta-cli set-network: %.0f ms\n", run + 1, cli.back());
+        cliFromEnd.push_back((done - RestartEndNs(state)) / 1e6);
+        std::printf("run %d, orvanta-cli set-network: %.0f ms after its first answer, %.0f ms after its restart "
+                    "ended\n",
+            run + 1, cli.back(), cliFromEnd.back());
     }
     Summary("list page, first answer to the box", screen);
     Summary("orvanta-cli, first answer to its exit", cli);
+    // The search cadence on top: a camera back between two searches waits
+    // for the next one (every 1.1 s while it is silent).
+    Summary("list page, end of the restart to the box", screenFromEnd);
+    Summary("orvanta-cli, end of the restart to its exit", cliFromEnd);
     unlink(state.c_str());
     return 0;
 }

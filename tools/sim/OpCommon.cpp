@@ -292,7 +292,10 @@ void WriteState(const SimCamera& cam)
         channels.empty() ? "none" : channels.c_str(), o.WireModes, o.Encryptions, o.Auths);
     std::fprintf(f, "keylens=0x%02x\nkeyformats=0x%02x\ndefkeys=0x%02x\ntxrates=0x%02x\n", o.KeyLens, o.KeyFormats,
         o.DefaultKeys, o.TxRates);
-    std::fprintf(f, "restarts=%d\nfirst_answer_ns=%lld\n", t.Restarts, static_cast<long long>(t.FirstAnswerNs));
+    const auto restartEndNs =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(t.SilentUntil.time_since_epoch()).count();
+    std::fprintf(f, "restarts=%d\nrestart_end_ns=%lld\nfirst_answer_ns=%lld\n", t.Restarts,
+        static_cast<long long>(restartEndNs), static_cast<long long>(t.FirstAnswerNs));
     std::fprintf(f, "resets=%d\nwps_mode=%u\nwps_pin=%s\nwps_secret_ok=%d\nwps_paired=%d\n", t.Resets, t.Wps.Mode,
         t.Wps.Pin.c_str(), t.Wps.SecretOk ? 1 : 0, t.Wps.Paired ? 1 : 0);
     for (const auto& [opcode, seq] : t.Seen)
