@@ -154,9 +154,12 @@ TEST_F(CliConfirm, ProvisionConfirmsEveryChangedCameraAndSignsInWithTheNewPasswo
     const char* kBack = "02:00:00:00:1d:01";    // restarts, back within the wait
     const char* kAway = "02:00:00:00:1d:02";    // restarts for longer than the wait
     const char* kRerun = "02:00:00:00:1d:03";   // a partial run already set its new password
+    const char* kLost = "02:00:00:00:1d:04";    // takes its settings, restarts before answering
     const std::string back = Camera(71, std::string("mac=") + kBack + ",name=Old,restart=2,restarton=settings");
     const std::string away = Camera(72, std::string("mac=") + kAway + ",name=Old,restart=60,restarton=settings");
     const std::string rerun = Camera(73, std::string("mac=") + kRerun + ",name=Old");
+    const std::string lost =
+        Camera(74, std::string("mac=") + kLost + ",name=Old,restart=3,restarton=settings,lostreply=1");
     ASSERT_TRUE(lab.Ok()) << lab.Error();
     // The third camera's password is already the new one.
     std::string out;
@@ -168,8 +171,9 @@ TEST_F(CliConfirm, ProvisionConfirmsEveryChangedCameraAndSignsInWithTheNewPasswo
     std::ofstream(m_Dir + "/plan.csv") << "mac,name,ip,mask,password,new_password\r\n"
                                        << kBack << ",Front door,198.18.1.81,255.255.255.0,,\r\n"
                                        << kAway << ",Back door,198.18.1.82,255.255.255.0,,\r\n"
-                                       << kRerun << ",Side door,,,secret,n3w-secret\r\n";
-    const std::string plan = " provision " + m_Dir + "/plan.csv --password secret --confirm-wait 4";
+                                       << kRerun << ",Side door,,,secret,n3w-secret\r\n"
+                                       << kLost << ",Lost door,198.18.1.84,255.255.255.0,,\r\n";
+    const std::string plan = " provision " + m_Dir + "/plan.csv --password secret --reply-wait 1 --confirm-wait 4";
     EXPECT_EQ(lab.RunProgramInPc({"sh", "-c", NetnsLab::CliPath() + plan + " --json 2>/dev/null"}, out), 9) << out;
     EXPECT_NE(RowOf(out, 2).find(R"("ok": true, "changed": ["name", "ip"], "message": "", "confirmed": true})"),
         std::string::npos)
@@ -182,6 +186,11 @@ TEST_F(CliConfirm, ProvisionConfirmsEveryChangedCameraAndSignsInWithTheNewPasswo
     EXPECT_NE(RowOf(out, 4).find(R"("ok": true, "changed": ["name"], "message": "", "confirmed": true})"),
         std::string::npos)
         << out;
+    EXPECT_NE(RowOf(out, 5).find(R"("ok": true, "changed": ["name", "ip"], "message": "did not answer its )"
+                                 R"(settings, but took them", "confirmed": true})"),
+        std::string::npos)
+        << out;
+    EXPECT_EQ(ReadState(lost)["ip"], "198.18.1.84");
     EXPECT_EQ(ReadState(back)["ip"], "198.18.1.81");
     EXPECT_EQ(ReadState(rerun)["name"], "Side door");
     EXPECT_EQ(out.find("n3w-secret"), std::string::npos) << "a password was printed";
@@ -191,7 +200,7 @@ TEST_F(CliConfirm, ProvisionConfirmsEveryChangedCameraAndSignsInWithTheNewPasswo
     std::ofstream(m_Dir + "/again.csv") << "mac,name,ip,mask,password,new_password\r\n"
                                         << kBack << ",Front door,198.18.1.81,255.255.255.0,,\r\n"
                                         << kRerun << ",Side door,,,secret,n3w-secret\r\n";
-    const std::string again = " provision " + m_Dir + "/again.csv --password secret --confirm-wait 4";
+    const std::string again = " provision " + m_Dir + "/again.csv --password secret --reply-wait 1 --confirm-wait 4";
     EXPECT_EQ(lab.RunProgramInPc({"sh", "-c", NetnsLab::CliPath() + again + " --csv 2>/dev/null"}, out), 0) << out;
     EXPECT_NE(out.find("line,mac,ok,changed,message,confirmed\r\n"), std::string::npos) << out;
     EXPECT_NE(out.find(",true,,,\r\n"), std::string::npos) << out;
