@@ -102,6 +102,11 @@ TEST_F(CliConfirm, ChangeCommandsWaitForTheCameraToComeBack)
         {"mac=02:00:00:00:1c:07,name=Pond,restart=60,restarton=settings",
             "set-network --mac 02:00:00:00:1c:07 --ip 198.18.1.67 --mask 255.255.255.0 --no-confirm --json", 0,
             R"("ok": true)", "confirmed"},
+        // Back, but not where it was set.
+        {"mac=02:00:00:00:1c:0a,name=Kiln,restart=2,restarton=settings,keepip=1",
+            "set-network --mac 02:00:00:00:1c:0a --ip 198.18.1.70 --mask 255.255.255.0 --confirm-wait 15 --json", 11,
+            R"("confirmed": false, "foundIp": "198.18.1.58", "differences": "address 198.18.1.58 instead of )"
+            R"(198.18.1.70")"},
         // Takes the settings but restarts before answering.
         {"mac=02:00:00:00:1c:08,name=Dock,restart=4,restarton=settings,lostreply=1",
             "set-network --mac 02:00:00:00:1c:08 --ip 198.18.1.68 --mask 255.255.255.0 --reply-wait 1 "

@@ -115,7 +115,7 @@ TEST_P(WizardConfirm, ListPageWaitsForTheChangedCamera)
         EXPECT_NE(Utf8(w.Boxes().Calls()[0].text).find(c.box), std::string::npos) << w.BoxTexts();
     }
     EXPECT_EQ(w.BoxTexts().find("No camera was found"), std::string::npos) << w.BoxTexts();
-    EXPECT_EQ(ReadState(state)["ip"], "198.18.1.77");
+    EXPECT_EQ(ReadState(state)["ip"], std::string(c.restart).find("keepip") != std::string::npos ? "198.18.1.50" : "198.18.1.77");
     EXPECT_EQ(ReadState(state)["restarts"], "1");
 }
 
@@ -125,7 +125,10 @@ INSTANTIATE_TEST_SUITE_P(Restarts, WizardConfirm,
         Case{"StaysAwayLongerThanTheWait", "restart=30", 2500, false,
             "Porch did not answer again within 3 seconds.\r\nIt should now be at 198.18.1.77. A restart can take "
             "longer"},
-        Case{"CancelledWait", "restart=30", 20000, true, ""}),
+        Case{"CancelledWait", "restart=30", 20000, true, ""},
+        Case{"AnswersWithOtherValues", "restart=2,keepip=1", 20000, false,
+            "Porch answers at 198.18.1.50, but not with the values it was given: address 198.18.1.50 instead of "
+            "198.18.1.77."}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // The password step went through, the next step got no answer: the box says

@@ -92,7 +92,10 @@ void HandleSetBasic(const Request& req, SimCamera& cam, Outbox& out)
         return;
     const std::vector<uint8_t> p = RequestPayload(req, kSetBasicPayload);
     cam.Name = GetText(p, kBasicName);
-    std::memcpy(cam.Ip, &p[kBasicIp.Offset], 4);
+    // A camera that accepts a new address but keeps its own (firmware that
+    // refuses some addresses without saying so).
+    if (!cam.Tpl.KeepAddress)
+        std::memcpy(cam.Ip, &p[kBasicIp.Offset], 4);
     std::memcpy(cam.Mask, &p[kBasicMask.Offset], 4);
     std::memcpy(cam.Gateway, &p[kBasicGateway.Offset], 4);
     std::memcpy(cam.Dns1, &p[kBasicDns1.Offset], 4);

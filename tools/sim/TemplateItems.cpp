@@ -126,6 +126,8 @@ bool ApplyTemplateItem(const std::string& key, const std::string& value, SimCame
     }
     if (!ToInt(value, -2147483647L - 1, 2147483647L, n))
         return false;
+    if (key == "keepip" && (n == 0 || n == 1))
+        return t.KeepAddress = n != 0, true;
     if (key == "lostreply" && (n == 0 || n == 1))
         return t.LoseRestartReply = n != 0, true;
     if (key == "power")

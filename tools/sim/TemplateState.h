@@ -68,6 +68,7 @@ struct TemplateState {
     // step that starts the restart is carried out but its reply never leaves,
     // as when a camera restarts before answering.
     int RestartMs = 0;
+    bool KeepAddress = false; // SetBasic is accepted, the address stays
     bool RestartOnSettings = false;
     bool LoseRestartReply = false;
     int Restarts = 0;
