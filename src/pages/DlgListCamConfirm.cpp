@@ -19,11 +19,6 @@ namespace {
 
 std::chrono::milliseconds g_confirmLimit{std::chrono::seconds(kConfirmWaitSeconds)};
 
-std::u16string Field(const wchar* text)
-{
-    return std::u16string(text, WLen(text, 64));
-}
-
 } // namespace
 
 void CDlgListCam::SetConfirmLimit(std::chrono::milliseconds limit)
@@ -44,13 +39,6 @@ CWaitOverlay* CDlgListCam::ConfirmPanel() const
 std::u16string CDlgListCam::ConfirmText(int number, const ConfirmFinding& finding) const
 {
     const AppliedChange& change = m_pConfirm->Change();
-    // The name it answers with once it answered, else the one it was given.
-    std::u16string name = finding.Name.empty() ? Field(change.Name) : finding.Name;
-    if (name.empty())
-        name = u"The camera";
-    std::u16string ip = finding.Ip;
-    if (ip.empty())
-        ip = change.Dhcp ? std::u16string(u"an address from the DHCP server") : Field(change.Ip);
     std::u16string third;
     if (number == kMsgConfirmDiffers)
         third = JoinDifferences(finding.Differences);
@@ -58,7 +46,8 @@ std::u16string CDlgListCam::ConfirmText(int number, const ConfirmFinding& findin
         third = U16(std::to_string(m_pConfirm->SecondsLeft()));
     else
         third = U16(std::to_string((ConfirmLimit().count() + 999) / 1000));
-    return FillPlaceholders(MessageText(Profile(), number), {name, ip, third});
+    return FillPlaceholders(
+        MessageText(Profile(), number), {ConfirmName(change, finding), ConfirmAddress(change, finding), third});
 }
 
 void CDlgListCam::BeginConfirm(const AppliedChange& change)

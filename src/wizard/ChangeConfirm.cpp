@@ -51,6 +51,21 @@ ConfirmFinding JudgeAnswer(const AppliedChange& change, const FoundCamera& camer
     return f;
 }
 
+std::u16string ConfirmName(const AppliedChange& change, const ConfirmFinding& finding)
+{
+    if (!finding.Name.empty())
+        return finding.Name;
+    const std::u16string given = Field(change.Name);
+    return given.empty() ? u"The camera" : given;
+}
+
+std::u16string ConfirmAddress(const AppliedChange& change, const ConfirmFinding& finding)
+{
+    if (!finding.Ip.empty())
+        return finding.Ip;
+    return change.Dhcp ? std::u16string(u"an address from the DHCP server") : Field(change.Ip);
+}
+
 std::u16string JoinDifferences(const std::vector<std::u16string>& differences)
 {
     std::u16string out;

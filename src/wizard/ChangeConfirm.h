@@ -48,6 +48,12 @@ AppliedChange MakeAppliedChange(const WizardSettings& s);
 // Compares a camera's answer with what was applied.
 ConfirmFinding JudgeAnswer(const AppliedChange& change, const FoundCamera& camera, int32_t record);
 
+// How the confirmation messages name the camera: the name it answers with,
+// else the one it was given, else "The camera"; and the address it answers
+// from, else the one it should have (or "an address from the DHCP server").
+std::u16string ConfirmName(const AppliedChange& change, const ConfirmFinding& finding);
+std::u16string ConfirmAddress(const AppliedChange& change, const ConfirmFinding& finding);
+
 // The differences as one line ("name Yard instead of Gate, address ...").
 std::u16string JoinDifferences(const std::vector<std::u16string>& differences);
 

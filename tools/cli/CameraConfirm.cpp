@@ -12,26 +12,12 @@ using namespace orv;
 
 namespace orvcli {
 
-namespace {
-
-std::u16string Field(const wchar* text)
-{
-    return std::u16string(text, WLen(text, 64));
-}
-
-} // namespace
-
 std::string ConfirmSentence(int number, const AppliedChange& change, const ConfirmFinding& finding, int seconds)
 {
-    std::u16string name = finding.Name.empty() ? Field(change.Name) : finding.Name;
-    if (name.empty())
-        name = u"The camera";
-    std::u16string ip = finding.Ip;
-    if (ip.empty())
-        ip = change.Dhcp ? std::u16string(u"an address from the DHCP server") : Field(change.Ip);
     const std::u16string third =
         number == kMsgConfirmDiffers ? JoinDifferences(finding.Differences) : U16(std::to_string(seconds));
-    return Printable(Utf8(FillPlaceholders(U16(SkinMessage(number, " ")), {name, ip, third})));
+    return Printable(Utf8(FillPlaceholders(
+        U16(SkinMessage(number, " ")), {ConfirmName(change, finding), ConfirmAddress(change, finding), third})));
 }
 
 ConfirmFinding FindChangedCamera(const CameraArgs& args, CCamEngine& engine, const AppliedChange& change,

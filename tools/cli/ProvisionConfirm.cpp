@@ -1,7 +1,6 @@
 #include "ProvisionConfirm.h"
 
 #include "CameraConfirm.h"
-#include "platform/core/WideText.h"
 #include "skin/core/BuiltinMessages.h"
 #include "wizard/ChangeConfirm.h"
 
@@ -25,7 +24,7 @@ void Judge(CameraOutcome& o, const orv::ConfirmFinding& f, int seconds)
     o.Ok = false;
     std::string what;
     if (f.State == ConfirmState::Differs)
-        what = "answers at " + orv::Utf8(f.Ip) + " with other values: " + orv::Utf8(orv::JoinDifferences(f.Differences));
+        what = ConfirmSentence(orv::kMsgConfirmDiffers, o.Applied, f, seconds);
     else if (!o.MayHaveTaken)
         what = ConfirmSentence(orv::kMsgConfirmTimedOut, o.Applied, f, seconds);
     if (o.MayHaveTaken)
