@@ -98,7 +98,7 @@ simulate office \
   "mac=00:1a:2b:3c:4d:02,model=Q47-N,name=Garage,ip=198.18.1.21,port=8080,wifi=1,essid=office"
 camera_host lab 2 198.18.2.30/24
 simulate lab \
-  "mac=00:1a:2b:3c:4d:03,model=K81-X,name=Lab bench,ip=198.18.2.30,wifi=0" \
+  "mac=00:1a:2b:3c:4d:03,model=K81-X,name=Lab bench,ip=198.18.2.30,wifi=0,restart=8" \
   "mac=00:1a:2b:3c:4d:04,model=OV-110,name=Hallway,ip=198.18.2.31,dhcp=1,wifi=0"
 # A camera still on its factory subnet: it can only answer by broadcast.
 camera_host factory 1 198.19.0.20/24

@@ -58,6 +58,10 @@ public:
     bool PollSearching();
     // Waits for the search worker to end (the destructor does the same).
     void WaitForSearch();
+    // Ends a running search within a tenth of a second and collects its
+    // worker; what it found stays listed. A confirmation that still waits for
+    // a restarting camera starts the next search sooner than silence would.
+    void StopSearch();
     // Rebuilds the address table from the adapter source.
     void RefreshAddresses();
     // The worker's body: every adapter asked at once, replies become records.

@@ -84,6 +84,12 @@ void CCamEngine::WaitForSearch()
         m_hWorker[2].join();
 }
 
+void CCamEngine::StopSearch()
+{
+    m_bStopSearch = true;
+    WaitForSearch();
+}
+
 void CCamEngine::RefreshAddresses()
 {
     wchar text[kMaxAddresses][16] = {};

@@ -4,6 +4,7 @@
 
 #include "wizard/Navigation.h"
 #include "platform/qt/ListCtrl.h"
+#include "platform/qt/MessageBox.h"
 #include "platform/qt/Shell.h"
 #include "skin/SkinFont.h"
 #include "platform/qt/WinDefs.h"
@@ -35,6 +36,7 @@ CDlgListCam::~CDlgListCam()
     // The search worker may still be running: it writes only into the
     // engine, which outlives the page, so nothing here waits for it.
     KillTimer(kSearchTimer);
+    CloseConfirmPanel();
     ReleaseCapture();
     ShowWaitCursor(false);
 }
@@ -90,8 +92,16 @@ void CDlgListCam::ReadColumns()
 void CDlgListCam::StartListPage(WizardSettings* settings)
 {
     m_pSettings = settings;
+    // A change just applied is taken before the settings are reset.
+    AppliedChange applied;
+    if (settings) {
+        applied = settings->Applied;
+        settings->Applied = AppliedChange{};
+    }
     OnSearch();
     ResetSettings();
+    if (applied.Pending)
+        BeginConfirm(applied);
 }
 
 void CDlgListCam::OnCommand(int id, int code)
@@ -140,8 +150,12 @@ void CDlgListCam::OnSearch()
     m_Warnings.clear();
     m_nShown = 0;
     m_nLongestTickNs = 0;
+    m_nSelectRecord = -1;
+    m_bQuietSearch = false;
+    m_strAfterSearch.clear();
     if (m_pEngine)
         m_pEngine->StartSearch();
+    m_searchStart = ConfirmClock::now();
     SetTimer(kSearchTimer, kTickMs);
     if (m_pList) {
         m_pList->DeleteAllItems();
@@ -153,13 +167,18 @@ void CDlgListCam::OnSearch()
 
 void CDlgListCam::OnTimer(int id)
 {
+    if (id != kSearchTimer)
+        return;
+    if (m_pConfirm) {
+        // The panel's Cancel must stay clickable: no capture, no wait cursor.
+        ConfirmTick();
+        return;
+    }
     ShowWaitCursor(true);
     if (!m_bCaptured) {
         SetCapture();
         m_bCaptured = true;
     }
-    if (id != kSearchTimer)
-        return;
     QElapsedTimer clock;
     clock.start();
     const bool searching = m_pEngine && m_pEngine->PollSearching();
@@ -180,9 +199,23 @@ void CDlgListCam::FinishSearch()
     ShowWaitCursor(false);
     MarkWarningRows();
     if (m_pEngine && m_pEngine->CountRecords() > 0 && m_pList && m_pList->GetItemCount() > 0) {
-        m_pList->SetItemSelected(0, true);
+        if (m_nSelectRecord >= 0)
+            SelectRecordRow(m_nSelectRecord);
+        else
+            m_pList->SetItemSelected(0, true);
         m_pList->setFocus();
     }
+    // The search that waited for a changed camera says what became of it
+    // instead: an empty list then means the camera has not come back, not
+    // that this PC cannot hear cameras.
+    if (!m_strAfterSearch.empty()) {
+        const std::u16string text = std::move(m_strAfterSearch);
+        m_strAfterSearch.clear();
+        AfxMessageBox(text, MB_OK | m_nAfterSearchIcon, this);
+        return;
+    }
+    if (m_bQuietSearch)
+        return;
     // A search that found nothing says why that may be, once: the timer that
     // led here is stopped, so the next word comes only with the next search.
     if (m_pEngine && m_pEngine->CountRecords() == 0)

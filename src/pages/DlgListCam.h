@@ -6,17 +6,22 @@
 // reply. Every new list page also resets the settings block and reads the
 // shared font and the page-flow switches.
 #include <QFont>
+#include <QPointer>
 
 #include <array>
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/CameraWarnings.h"
 #include "pages/WizardPage.h"
+#include "wizard/ChangeConfirm.h"
 
 namespace orv {
 
 class CListCtrl;
+class CWaitOverlay;
 
 class CDlgListCam : public CWizardPage {
     Q_OBJECT
@@ -61,6 +66,15 @@ public:
     // user-interface thread.
     qint64 LongestTickNs() const { return m_nLongestTickNs; }
 
+    // After an apply: how long the page waits for the changed camera to
+    // answer again (tests and benchmarks make it short).
+    static void SetConfirmLimit(std::chrono::milliseconds limit);
+    static std::chrono::milliseconds ConfirmLimit();
+    // True while the page waits for a changed camera; its panel (with the
+    // countdown and Cancel) while it is shown.
+    bool Confirming() const { return m_pConfirm != nullptr; }
+    CWaitOverlay* ConfirmPanel() const;
+
 protected:
     bool OnInitDialog() override;
     void OnCommand(int id, int code) override;
@@ -88,6 +102,14 @@ private:
     // its discovery payload; Accepted when the caller may go on.
     PageResult PrepareSelected();
     void ResetSettings();
+    // The wait for a changed camera (DlgListCamConfirm.cpp).
+    void BeginConfirm(const AppliedChange& change);
+    void ConfirmTick();
+    void EndConfirm(const ConfirmFinding& finding);
+    void CancelConfirm();
+    void CloseConfirmPanel();
+    std::u16string ConfirmText(int number, const ConfirmFinding& finding) const;
+    void SelectRecordRow(int32_t record);
     struct RowTexts {
         std::u16string model, ip, mac, name;
     };
@@ -106,6 +128,16 @@ private:
     qint64 m_nLongestTickNs = 0;
     std::vector<CameraWarnings> m_Warnings;
     bool m_bCaptured = false;
+    // The confirmation under way, the search it runs now, and what the end
+    // of the search does instead of its usual "no camera" word: select the
+    // changed camera's row and say what became of it.
+    std::unique_ptr<ChangeConfirmation> m_pConfirm;
+    ConfirmClock::time_point m_searchStart{};
+    QPointer<CWaitOverlay> m_pConfirmPanel;
+    bool m_bQuietSearch = false;
+    int32_t m_nSelectRecord = -1;
+    std::u16string m_strAfterSearch;
+    unsigned m_nAfterSearchIcon = 0;
 };
 
 } // namespace orv

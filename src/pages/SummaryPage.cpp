@@ -6,6 +6,9 @@
 #include "platform/qt/StdControls.h"
 #include "platform/qt/WinDefs.h"
 #include "skin/PicText.h"
+#include "skin/core/BuiltinMessages.h"
+#include "skin/core/LayoutReader.h"
+#include "wizard/ChangeConfirm.h"
 
 namespace orv {
 
@@ -133,14 +136,20 @@ PageResult CSummaryPage::ApplyToCamera()
     const bool wireless = m_kind != SummaryPage::NetWork;
     const PageResult result = RunCameraStep([&session, wireless] { return session.ApplySettings(wireless); });
     if (result == PageResult::Accepted) {
+        // The next list page waits for the camera to answer with these.
+        s.Applied = MakeAppliedChange(s);
         PostNavigation(kNavNext);
         return result;
     }
-    const int32_t message = SummaryResultMessage(m_kind, result, session.m_nMsgCode);
-    if (message != 0)
-        ShowMessage(message, MB_ICONEXCLAMATION);
-    else
-        AfxMessageBox(SummaryGenericText(result), MB_OK, this);
+    int32_t message = SummaryResultMessage(m_kind, result, session.m_nMsgCode);
+    // No answer to a settings step is no proof it failed: the camera may
+    // have taken the settings and be restarting.
+    if (message == 500 + kCodeNoReply)
+        message = kMsgMayHaveTaken;
+    std::u16string text = message != 0 ? MessageText(Profile(), message) : SummaryGenericText(result);
+    if (session.m_bNewPasswordSet)
+        text += u"\r\n\r\n" + MessageText(Profile(), kMsgNewPasswordSet);
+    AfxMessageBox(text, message != 0 ? MB_ICONEXCLAMATION : MB_OK, this);
     return result;
 }
 

@@ -99,6 +99,9 @@ public:
     // tells socket, send and receive failures apart.
     bool m_bKeepTransportResult = false;
     int m_nMsgCode = 0;
+    // Set by ApplySettings once the camera took the new password: a later
+    // step that fails leaves the camera with it, and the user must know.
+    bool m_bNewPasswordSet = false;
     // Set after each reply: the status block the last operation left.
     uint8_t m_Block[kStatusBlockSize] = {};
 

@@ -100,11 +100,21 @@ PageResult CameraSession::ApplySettings(bool wireless)
 {
     AimAtListedCamera();
     m_Link.SetRequestOption(0);
-    if (m_Settings.ChangeID == 1 || m_Settings.ChangePwd == 1) {
+    m_bNewPasswordSet = false;
+    // Next again after a run that stopped past the password step: the login
+    // already uses the new password (the page refuses a new password equal
+    // to the current one), so that step is done and is not sent twice.
+    if (m_Settings.ChangeID != 1 && m_Settings.ChangePwd == 1 && m_Settings.NewPwd[0] != 0 &&
+        WEqual(m_Settings.AdminPwd, m_Settings.NewPwd)) {
+        m_bNewPasswordSet = true;
+    } else if (m_Settings.ChangeID == 1 || m_Settings.ChangePwd == 1) {
         const PageResult r = StepChangeIdPwd();
         if (r != PageResult::Accepted)
             return r;
+        // From here on the camera takes only the new password, so a retry
+        // (Next again, or the same plan run again) logs in with it.
         WCopy(m_Settings.AdminPwd, m_Settings.NewPwd);
+        m_bNewPasswordSet = true;
     }
     PageResult r = StepSetBasic();
     if (r != PageResult::Accepted)

@@ -20,6 +20,19 @@ struct FontDescription {
     bool Created = false;
 };
 
+// What a settings run asked of one camera, kept so the next list page can
+// find the camera again when it answers after its restart. The summary page
+// fills it once the camera accepted everything; the list page takes it.
+struct AppliedChange {
+    bool Pending = false;
+    MacBytes Mac = {};
+    text64 Name = {};
+    text64 Ip = {};       // the address it should answer from (unless DHCP)
+    text64 ListedIp = {}; // where it answered before the change
+    int32_t Dhcp = 0;
+    int32_t WebPort = 0;
+};
+
 struct WizardSettings {
     int32_t WpsMode = 0;
     text64 Model = {};
@@ -83,6 +96,7 @@ struct WizardSettings {
     int32_t Capabilities[64] = {};
     int32_t WpsShow = 0;
     int32_t OnlyWirelessNew = 0;
+    AppliedChange Applied;
 };
 
 // Capability codes the page flow looks at.

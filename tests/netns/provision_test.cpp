@@ -224,9 +224,9 @@ TEST_F(Provision, CsvOutputOneAdapterAndAPlanWithoutMacColumn)
                   {NetnsLab::CliPath(), "provision", s_dir + "/one.csv", "--csv", "--dry-run", "--interface", "eth1"},
                   out),
         9);
-    EXPECT_EQ(out, "line,mac,ok,changed,message\r\n"
-                   "2,02.00.00.00.15.02,true,name,\r\n"
-                   "3,02.00.00.00.15.06,false,,not found: the camera did not answer the search\r\n");
+    EXPECT_EQ(out, "line,mac,ok,changed,message,confirmed\r\n"
+                   "2,02.00.00.00.15.02,true,name,,\r\n"
+                   "3,02.00.00.00.15.06,false,,not found: the camera did not answer the search,\r\n");
 }
 
 } // namespace

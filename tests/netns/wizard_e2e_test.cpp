@@ -85,7 +85,9 @@ TEST_F(WizardRun, FixedAddressAndNewPasswordThenLoginWithIt)
             w.Page()->SendCommand(IDC_EXIT);
         });
         EXPECT_TRUE(host.Ended());
-        EXPECT_TRUE(w.Boxes().Calls().empty()) << w.BoxTexts();
+        // The only word of the run: the camera answers where it was set.
+        ASSERT_EQ(w.Boxes().Calls().size(), 1u) << w.BoxTexts();
+        EXPECT_EQ(Utf8(w.Boxes().Calls()[0].text), "Porch is now at 198.18.1.77.");
     }
     auto st = ReadState(state);
     EXPECT_EQ(st["name"], "Porch");

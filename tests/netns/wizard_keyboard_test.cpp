@@ -157,7 +157,9 @@ TEST_F(KeyboardRun, PickLoginFixedAddressApplyByKeysOnly)
         ASSERT_TRUE(WizardDriver::WaitUntil([&] { return host.Ended(); }));
     });
     EXPECT_TRUE(host.Ended());
-    EXPECT_TRUE(w.Boxes().Calls().empty()) << w.BoxTexts();
+    // The only box: the camera answers where it was set.
+    ASSERT_EQ(w.Boxes().Calls().size(), 1u) << w.BoxTexts();
+    EXPECT_EQ(Utf8(w.Boxes().Calls()[0].text), "Porch is now at 198.18.1.77.");
     auto st = ReadState(state);
     EXPECT_EQ(st["ip"], "198.18.1.77");
     EXPECT_EQ(st["gw"], "198.18.1.254");

@@ -51,7 +51,7 @@ std::string Ini()
                    "\nw=20\nh=20\nnormalImage=btn.png\n";
     }
     return ini + "[Message]\nMessage4=M4\nMessage22=M22\nMessage62=M62\nMessage507=M507\nMessage500=M500\n"
-                 "Message2000=M2000\nMessage2007=M2007\nMessage2008=M2008\n";
+                 "Message2000=M2000\nMessage2007=M2007\nMessage2008=M2008\nMessage105=M105\nMessage104=M104\n";
 }
 
 class SummaryTest : public ::testing::Test {
@@ -275,8 +275,9 @@ TEST_F(SummaryTest, FailedApplyShowsThePagesMessageAndStays)
         {"tstatus=5,errcode=7", "M507", "M507"},
         {"tstatus=2", "M4", "M4"},
         {"tstatus=3", "M22", "M22"},
-        // No answer: 1500 on the first two pages, the time-out itself on the newer one.
-        {"silent=1", "M2000",
+        // No answer: 1500 on the first two pages, which say the camera may
+        // have taken the settings; the time-out itself on the newer one.
+        {"silent=1", "M105",
          "Some error occured, error number is 3\r\nPlease try it again or contact your vendor."},
     };
     for (const Case& c : cases) {
@@ -316,8 +317,8 @@ TEST_F(SummaryTest, MissingTemplateShowsMessage62)
 TEST_F(SummaryTest, NextAgainAuthenticatesWithTheChangedPassword)
 {
     // Once the password step went through, every later step and a repeated
-    // sequence sign in with the new password (the boxes still ticked change
-    // it again).
+    // sequence sign in with the new password (the password step, done
+    // already, is not sent again).
     LoopbackSim sim({kCam});
     ASSERT_TRUE(sim.Ready);
     settings.ChangePwd = 1;

@@ -105,6 +105,12 @@ bool ParseCameraArgs(int argc, char** argv, CameraArgs& out)
                     out.Command.c_str(), value.c_str());
                 return false;
             }
+        } else if (arg == "--confirm-wait") {
+            if (!ParseSeconds(value, out.ConfirmWaitSeconds)) {
+                std::fprintf(stderr, "orvanta-cli %s: --confirm-wait wants whole seconds from 1 to 3600, not '%s'\n",
+                    out.Command.c_str(), value.c_str());
+                return false;
+            }
         } else out.Values[arg] = value;
     }
     if (out.User.empty())
@@ -157,7 +163,8 @@ void PrintCameraUsage(const std::string& command, std::FILE* out)
     }
     std::fputs("exit codes: 0 done, 2 usage, 3 camera not found, 4 template missing, 5 login refused,\n"
                "            6 no reply, 7 camera error code, 8 WPS pairing failed,\n"
-               "            10 more than one camera answers with the MAC (nothing was sent)\n",
+               "            10 more than one camera answers with the MAC (nothing was sent),\n"
+               "            11 the camera took the change but did not answer again as set (see --confirm-wait)\n",
         out);
 }
 
@@ -182,6 +189,12 @@ void Report::AddList(const std::string& key, const std::vector<long long>& value
     }
     m_Items.emplace_back(key, json + "]");
     m_Plain.emplace_back(key, plain);
+}
+
+void Report::AddBool(const std::string& key, bool value)
+{
+    m_Items.emplace_back(key, value ? "true" : "false");
+    m_Plain.emplace_back(key, value ? "yes" : "no");
 }
 
 Outcome DescribeOutcome(orv::PageResult pageResult, int msgCode)

@@ -22,6 +22,7 @@ struct CameraArgs {
     bool NewPasswordStdin = false; // --new-password-stdin
     bool Json = false;
     int WaitSeconds = 10;      // --reply-wait: seconds per try
+    int ConfirmWaitSeconds = 90; // --confirm-wait: how long a changed camera may take to answer again
     std::string To;            // --to HOST:PORT: ask one address instead of searching (tests)
     std::map<std::string, std::string> Values; // command options (--ip, --essid, ...)
     std::vector<std::string> Flags;            // command flags (--dhcp, --pbc, ...)
@@ -41,6 +42,9 @@ enum Exit {
     kExitFailed = 8,
     // Two or more cameras answer with the MAC: nothing was sent.
     kExitMacShared = 10,
+    // The camera took the change but did not answer again, as set, within
+    // --confirm-wait.
+    kExitNotConfirmed = 11,
 };
 
 // What a page result (and its message code) means to a command-line user,
@@ -72,6 +76,7 @@ public:
     void Add(const std::string& key, const std::string& value);
     void AddNumber(const std::string& key, long long value);
     void AddList(const std::string& key, const std::vector<long long>& values);
+    void AddBool(const std::string& key, bool value);
     // Prints everything with the outcome of a page result (or the outcome
     // given); returns the exit code.
     int Finish(orv::PageResult pageResult, int msgCode);

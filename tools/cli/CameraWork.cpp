@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CameraArgs.h"
+#include "CameraConfirm.h"
 #include "NetworkOptions.h"
 #include "WirelessOptions.h"
 #include "engine/CamEngine.h"
@@ -63,7 +64,6 @@ void AddWireless(Report& r, const WizardSettings& s)
 
 int RunCameraWork(const CameraArgs& args, CCamEngine& engine, WizardSettings& settings, CameraSession& session)
 {
-    (void)engine;
     Report report(args.Json);
     const std::u16string id = U16(args.User), pwd = U16(args.Password);
     const std::string& cmd = args.Command;
@@ -146,5 +146,7 @@ int RunCameraWork(const CameraArgs& args, CCamEngine& engine, WizardSettings& se
         std::fprintf(stderr, "orvanta-cli: unknown camera command '%s'\n", cmd.c_str());
         return kExitUsage;
     }
+    if (cmd == "set-network" || cmd == "set-wlan" || cmd == "change-password" || cmd == "reset")
+        return report.Finish(r, session.m_nMsgCode, ConfirmChange(args, engine, settings, r, session.m_nMsgCode, report));
     return report.Finish(r, session.m_nMsgCode);
 }

@@ -29,6 +29,17 @@ std::vector<OptionHelp> CameraOptions(std::vector<OptionHelp> own)
     return all;
 }
 
+// Options of the commands that change a camera: the wait for it to answer
+// again where it should be.
+std::vector<OptionHelp> ConfirmOptions(std::vector<OptionHelp> own)
+{
+    own.push_back({"--no-confirm", K::Flag, nullptr, "do not wait for the camera to answer again after the change"});
+    own.push_back({"--confirm-wait", K::Value, "SECONDS",
+        "how long to wait for the camera to answer again, by its MAC address, after the change (default 90; "
+        "a restart after the settings takes that long)"});
+    return own;
+}
+
 std::vector<CommandHelp> MakeCommands()
 {
     return {
@@ -63,7 +74,7 @@ std::vector<CommandHelp> MakeCommands()
         {"set-network", "--mac MAC (--dhcp | --ip A --mask M [--gw G] [--dns1 D] [--dns2 D]) [--name N] [--web-port P]",
             "Sets the camera's network.\n"
             "Addresses are checked as the wizard's network page checks them, before anything is sent.",
-            CameraOptions({
+            CameraOptions(ConfirmOptions({
                 {"--dhcp", K::Flag, nullptr, "the camera takes its address by DHCP"},
                 {"--ip", K::Value, "A", "fixed address"},
                 {"--mask", K::Value, "M", "subnet mask (default: the camera's current one)"},
@@ -72,11 +83,11 @@ std::vector<CommandHelp> MakeCommands()
                 {"--dns2", K::Value, "D", "alternate DNS server (default: the camera's current one)"},
                 {"--name", K::Value, "N", "new camera name"},
                 {"--web-port", K::Value, "P", "new web port"},
-            })},
+            }))},
         {"set-wlan", "--mac MAC [--enable | --disable] [--essid S] [--channel N] [--mode infra|adhoc] "
                      "[--security none|wep|wpa|wpa2] [--key K] [--wep-index 1-4]",
             "Sets the camera's wireless network.",
-            CameraOptions({
+            CameraOptions(ConfirmOptions({
                 {"--enable", K::Flag, nullptr, "wireless on (the default)"},
                 {"--disable", K::Flag, nullptr, "wireless off"},
                 {"--essid", K::Value, "S", "network name"},
@@ -87,14 +98,14 @@ std::vector<CommandHelp> MakeCommands()
                     "WEP key (5 or 13 characters, or 10 or 26 hexadecimal digits) or WPA pass phrase (8 to 63 "
                     "characters, or 64 hexadecimal digits)"},
                 {"--wep-index", K::Value, "1-4", "which WEP key the camera uses (default 1)"},
-            })},
+            }))},
         {"change-password", "--mac MAC (--new-password P | --new-password-stdin)", "Sets a new administrator password.",
-            CameraOptions({
+            CameraOptions(ConfirmOptions({
                 {"--new-password", K::Value, "P", "the new password (visible to other users in the process list)"},
                 {"--new-password-stdin", K::Flag, nullptr,
                     "read the new password from standard input (the line after the password's with --password-stdin)"},
-            })},
-        {"reset", "--mac MAC [options]", "Restarts the camera.", CameraOptions({})},
+            }))},
+        {"reset", "--mac MAC [options]", "Restarts the camera.", CameraOptions(ConfirmOptions({}))},
         {"wps", "--mac MAC (--pbc | --pin [PIN])", "Pairs the camera with an access point by WPS.",
             CameraOptions({
                 {"--pbc", K::Flag, nullptr, "push-button mode"},
@@ -112,6 +123,9 @@ std::vector<CommandHelp> MakeCommands()
             {
                 {"--jobs", K::Value, "N", "cameras set up at the same time (default 8)"},
                 {"--dry-run", K::Flag, nullptr, "check the plan against the search; send nothing else"},
+                {"--no-confirm", K::Flag, nullptr, "no confirming search after the run"},
+                {"--confirm-wait", K::Value, "SECONDS",
+                    "how long the confirming search after the run waits for every changed camera (default 90)"},
                 {"--json", K::Flag, nullptr, "one JSON array of results"},
                 {"--csv", K::Flag, nullptr, "a header line and one CSV row per result"},
                 {"--user", K::Value, "ID", "administrator ID for rows without one (default: ORVANTA_USER, else admin)"},

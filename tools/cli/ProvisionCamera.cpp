@@ -10,6 +10,7 @@
 #include "wizard/NetworkChecks.h"
 #include "wizard/WirelessLogic.h"
 #include "session/CameraSession.h"
+#include "wizard/ChangeConfirm.h"
 
 namespace orvcli {
 
@@ -146,6 +147,14 @@ CameraValues ValuesOf(const WizardSettings& s, bool wireless)
     return v;
 }
 
+CameraOutcome Succeeded(std::vector<std::string> changed)
+{
+    CameraOutcome o;
+    o.Ok = true;
+    o.Changed = std::move(changed);
+    return o;
+}
+
 CameraOutcome Failed(std::string message)
 {
     CameraOutcome o;
@@ -172,7 +181,9 @@ CameraOutcome ProvisionCamera(orv::CCamEngine& search, int index, const PlanRow&
     if (const int32_t msg = PlanNetwork(row, planned))
         return Failed(NetworkCheckText(msg));
     if (setup.DryRun) {
-        CameraOutcome o{true, NetworkChanges(s, planned), "", ValuesOf(s, false), ValuesOf(planned, false)};
+        CameraOutcome o = Succeeded(NetworkChanges(s, planned));
+        o.Before = ValuesOf(s, false);
+        o.After = ValuesOf(planned, false);
         // Without a login the camera's wireless settings are unknown: only
         // the planned ones are shown.
         if (row.Essid)
@@ -191,6 +202,14 @@ CameraOutcome ProvisionCamera(orv::CCamEngine& search, int index, const PlanRow&
 
     const std::u16string user = row.User.value_or(setup.User), password = row.Password.value_or(setup.Password);
     orv::PageResult r = session->CheckLogin(user.c_str(), password.c_str());
+    // A run that stopped after the password step left the camera with the
+    // new password: the same plan run again signs in with it and goes on.
+    bool newPasswordHeld = false;
+    if ((r == orv::PageResult::Refused || r == orv::PageResult::RefusedOther) && row.NewPassword &&
+        *row.NewPassword != password) {
+        r = session->CheckLogin(user.c_str(), row.NewPassword->c_str());
+        newPasswordHeld = r == orv::PageResult::Accepted;
+    }
     if (r != orv::PageResult::Accepted)
         return Failed(DescribeOutcome(r, session->m_nMsgCode).Message);
 
@@ -201,11 +220,12 @@ CameraOutcome ProvisionCamera(orv::CCamEngine& search, int index, const PlanRow&
         if (std::string why = PlanWireless(row, s); !why.empty())
             return Failed(why);
     }
-    CameraOutcome o{true, NetworkChanges(before, s), "", ValuesOf(before, ReadsWireless(before)),
-        ValuesOf(s, ReadsWireless(before))};
+    CameraOutcome o = Succeeded(NetworkChanges(before, s));
+    o.Before = ValuesOf(before, ReadsWireless(before));
+    o.After = ValuesOf(s, ReadsWireless(before));
     for (std::string& c : WirelessChanges(before, s))
         o.Changed.push_back(std::move(c));
-    if (row.NewPassword) {
+    if (row.NewPassword && !newPasswordHeld) {
         s.ChangePwd = 1;
         orv::WCopy(s.NewPwd, *row.NewPassword);
         orv::WCopy(s.ConfirmPwd, *row.NewPassword);
@@ -214,8 +234,19 @@ CameraOutcome ProvisionCamera(orv::CCamEngine& search, int index, const PlanRow&
     if (o.Changed.empty())
         return o; // the camera already holds the plan: nothing is sent
     r = session->ApplySettings(wireless);
-    if (r == orv::PageResult::Accepted)
+    if (r == orv::PageResult::Accepted) {
+        o.Applied = orv::MakeAppliedChange(s);
         return o;
+    }
+    if (r == orv::PageResult::Failed && session->m_nMsgCode == orv::kCodeNoReply) {
+        // No answer is no proof of failure: the camera may have taken the
+        // settings and be restarting. The confirming search decides.
+        CameraOutcome silent = Failed("did not answer; it may have taken the settings: search again");
+        silent.Changed = o.Changed;
+        silent.Applied = orv::MakeAppliedChange(s);
+        silent.MayHaveTaken = true;
+        return silent;
+    }
     std::string why = DescribeOutcome(r, session->m_nMsgCode).Message;
     // Once the password step went through, the sequence signs in with the
     // new one: a second run with the old password would be refused.

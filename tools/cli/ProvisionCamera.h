@@ -10,6 +10,7 @@
 
 #include "ProvisionPlan.h"
 #include "engine/CamEngine.h"
+#include "wizard/WizardSettings.h"
 
 namespace orvcli {
 
@@ -39,6 +40,13 @@ struct CameraOutcome {
     // Empty when the camera was not reached; a dry run knows the wireless
     // settings only as planned.
     CameraValues Before, After;
+    // What was sent (Pending when the camera took a change, or did not
+    // answer it and may have taken it): the confirming search looks for it.
+    orv::AppliedChange Applied;
+    bool MayHaveTaken = false; // the camera did not answer a settings step
+    // After the confirming search: 1 the camera answers as planned, 0 it
+    // does not, -1 not looked at (nothing was changed, or --no-confirm).
+    int Confirmed = -1;
 };
 
 // Runs the row against the camera at `index` of the search's list. Safe to

@@ -16,6 +16,7 @@
 #include "Commands.h"
 #include "Credentials.h"
 #include "ProvisionCamera.h"
+#include "ProvisionConfirm.h"
 #include "ProvisionJobs.h"
 #include "ProvisionReport.h"
 #include "skin/core/BuiltinMessages.h"
@@ -33,6 +34,7 @@ struct ProvisionArgs {
     std::string PlanPath;
     int Jobs = kDefaultJobs;
     bool DryRun = false;
+    bool Confirm = true; // --no-confirm turns the confirming search off
     ReportFormat Format = ReportFormat::Table;
     CameraArgs Camera; // --templates, --interface, --user, --password, --reply-wait, --to
 };
@@ -42,7 +44,9 @@ struct ProvisionArgs {
 void PrintProvisionUsage(std::FILE* out = stderr)
 {
     PrintCommandHelp(*FindCommandHelp("provision"), out);
-    std::fputs("exit codes: 0 every row succeeded, 2 usage or unreadable plan, 9 a row failed\n", out);
+    std::fputs("exit codes: 0 every row succeeded (and its camera answered as planned afterwards), 2 usage or\n"
+               "            unreadable plan, 9 a row failed or its camera did not answer as planned\n",
+        out);
 }
 
 bool ParseProvisionArgs(int argc, char** argv, ProvisionArgs& out)
@@ -62,6 +66,8 @@ bool ParseProvisionArgs(int argc, char** argv, ProvisionArgs& out)
             ++i;
         } else if (arg == "--dry-run") {
             out.DryRun = true;
+        } else if (arg == "--no-confirm") {
+            out.Confirm = false;
         } else if (arg == "--csv") {
             csv = true;
         } else if (arg == "--json") {
@@ -177,6 +183,8 @@ int RunProvisionCommand(int argc, char** argv)
         },
         [&](std::size_t done) { progress.Show(settled + done, plan.Rows.size()); });
     progress.Finish();
+    if (!args.DryRun && args.Confirm)
+        ConfirmProvisioned(search, args.Camera, results, std::chrono::seconds(args.Camera.ConfirmWaitSeconds));
 
     PrintResults(results, args.Format, args.DryRun, stdout);
     for (const RowResult& r : results)

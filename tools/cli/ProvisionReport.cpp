@@ -27,6 +27,12 @@ std::string JsonObject(const CameraValues& values)
     return "{" + out + "}";
 }
 
+// 1, 0, -1: "true", "false", "null" (not looked at).
+const char* ConfirmedJson(int confirmed)
+{
+    return confirmed > 0 ? "true" : confirmed == 0 ? "false" : "null";
+}
+
 void PrintJson(const std::vector<RowResult>& results, std::FILE* out)
 {
     std::fputs("[", out);
@@ -36,21 +42,23 @@ void PrintJson(const std::vector<RowResult>& results, std::FILE* out)
         for (const std::string& c : r.Outcome.Changed)
             changed += (changed.empty() ? "" : ", ") + JsonString(c);
         std::fprintf(out,
-            "%s\n  {\"line\": %d, \"mac\": %s, \"ok\": %s, \"changed\": [%s], \"message\": %s, \"before\": %s, "
-            "\"after\": %s}",
+            "%s\n  {\"line\": %d, \"mac\": %s, \"ok\": %s, \"changed\": [%s], \"message\": %s, \"confirmed\": %s, "
+            "\"before\": %s, \"after\": %s}",
             i ? "," : "", r.Line, JsonString(r.Mac).c_str(), r.Outcome.Ok ? "true" : "false", changed.c_str(),
-            JsonString(r.Outcome.Message).c_str(), JsonObject(r.Outcome.Before).c_str(),
-            JsonObject(r.Outcome.After).c_str());
+            JsonString(r.Outcome.Message).c_str(), ConfirmedJson(r.Outcome.Confirmed),
+            JsonObject(r.Outcome.Before).c_str(), JsonObject(r.Outcome.After).c_str());
     }
     std::fputs(results.empty() ? "]\n" : "\n]\n", out);
 }
 
 void PrintCsv(const std::vector<RowResult>& results, std::FILE* out)
 {
-    std::fputs("line,mac,ok,changed,message\r\n", out);
+    std::fputs("line,mac,ok,changed,message,confirmed\r\n", out);
     for (const RowResult& r : results) {
-        std::fprintf(out, "%d,%s,%s,%s,%s\r\n", r.Line, CsvField(r.Mac).c_str(), r.Outcome.Ok ? "true" : "false",
-            CsvField(Joined(r.Outcome.Changed, " ")).c_str(), CsvField(r.Outcome.Message).c_str());
+        const int c = r.Outcome.Confirmed;
+        std::fprintf(out, "%d,%s,%s,%s,%s,%s\r\n", r.Line, CsvField(r.Mac).c_str(), r.Outcome.Ok ? "true" : "false",
+            CsvField(Joined(r.Outcome.Changed, " ")).c_str(), CsvField(r.Outcome.Message).c_str(),
+            c > 0 ? "true" : c == 0 ? "false" : "");
     }
 }
 
@@ -67,11 +75,14 @@ void PrintTable(const std::vector<RowResult>& results, bool dryRun, std::FILE* o
         good += r.Outcome.Ok ? 1 : 0;
     }
     const int mw = static_cast<int>(macWidth), cw = static_cast<int>(changeWidth);
-    std::fprintf(out, "%-5s %-*s %-3s %-*s %s\n", "LINE", mw, "MAC", "OK", cw, changeTitle, "MESSAGE");
+    std::fprintf(out, "%-5s %-*s %-3s %-*s %-9s %s\n", "LINE", mw, "MAC", "OK", cw, changeTitle, "CONFIRMED",
+        "MESSAGE");
     for (std::size_t i = 0; i < results.size(); ++i) {
         const RowResult& r = results[i];
-        std::fprintf(out, "%-5d %-*s %-3s %-*s %s\n", r.Line, mw, macs[i].c_str(), r.Outcome.Ok ? "yes" : "no", cw,
-            changes[i].empty() ? "-" : changes[i].c_str(), Printable(r.Outcome.Message).c_str());
+        const int c = r.Outcome.Confirmed;
+        std::fprintf(out, "%-5d %-*s %-3s %-*s %-9s %s\n", r.Line, mw, macs[i].c_str(), r.Outcome.Ok ? "yes" : "no",
+            cw, changes[i].empty() ? "-" : changes[i].c_str(), c > 0 ? "yes" : c == 0 ? "no" : "-",
+            Printable(r.Outcome.Message).c_str());
     }
     std::fprintf(out, "%zu of %zu camera%s %s\n", good, results.size(), results.size() == 1 ? "" : "s",
         dryRun ? "checked ready" : "provisioned");

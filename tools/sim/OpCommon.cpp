@@ -122,6 +122,43 @@ std::vector<uint8_t> SettingsReplyPayload(const SimCamera& cam)
     return p;
 }
 
+void NoteAnswer(SimCamera& cam)
+{
+    TemplateState& t = cam.Tpl;
+    if (t.AnsweredSinceRestart)
+        return;
+    t.AnsweredSinceRestart = true;
+    t.FirstAnswerNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch()).count();
+    WriteState(cam);
+}
+
+bool Restarting(const SimCamera& cam)
+{
+    return cam.Tpl.RestartMs > 0 && std::chrono::steady_clock::now() < cam.Tpl.SilentUntil;
+}
+
+void AnswerSettingsStep(const Request& req, SimCamera& cam, Outbox& out, bool isReset)
+{
+    TemplateState& t = cam.Tpl;
+    const bool restarts = t.RestartMs > 0 && (isReset || t.RestartOnSettings);
+    const auto startRestart = [&t] {
+        ++t.Restarts;
+        t.AnsweredSinceRestart = false;
+        t.SilentUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(t.RestartMs);
+    };
+    if (restarts && t.LoseRestartReply) {
+        startRestart();
+        WriteState(cam);
+        return;
+    }
+    Answer(req, cam, out, 0, SettingsReplyPayload(cam));
+    if (restarts) {
+        startRestart();
+        WriteState(cam);
+    }
+}
+
 std::string GetText(const std::vector<uint8_t>& p, tpl::Field f)
 {
     std::string s;
@@ -255,6 +292,10 @@ void WriteState(const SimCamera& cam)
         channels.empty() ? "none" : channels.c_str(), o.WireModes, o.Encryptions, o.Auths);
     std::fprintf(f, "keylens=0x%02x\nkeyformats=0x%02x\ndefkeys=0x%02x\ntxrates=0x%02x\n", o.KeyLens, o.KeyFormats,
         o.DefaultKeys, o.TxRates);
+    const auto restartEndNs =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(t.SilentUntil.time_since_epoch()).count();
+    std::fprintf(f, "restarts=%d\nrestart_end_ns=%lld\nfirst_answer_ns=%lld\n", t.Restarts,
+        static_cast<long long>(restartEndNs), static_cast<long long>(t.FirstAnswerNs));
     std::fprintf(f, "resets=%d\nwps_mode=%u\nwps_pin=%s\nwps_secret_ok=%d\nwps_paired=%d\n", t.Resets, t.Wps.Mode,
         t.Wps.Pin.c_str(), t.Wps.SecretOk ? 1 : 0, t.Wps.Paired ? 1 : 0);
     for (const auto& [opcode, seq] : t.Seen)

@@ -28,6 +28,14 @@ void Answer(const Request& req, SimCamera& cam, Outbox& out, uint16_t status, st
 bool Begin(const Request& req, SimCamera& cam, Outbox& out);
 // The reply of a settings step: empty, or the 16-byte wait reply.
 std::vector<uint8_t> SettingsReplyPayload(const SimCamera& cam);
+// Answers a settings step that was carried out, and starts the camera's
+// restart when the step is one that restarts it (`isReset`: the Reset step).
+void AnswerSettingsStep(const Request& req, SimCamera& cam, Outbox& out, bool isReset);
+// True while the camera restarts and answers nothing.
+bool Restarting(const SimCamera& cam);
+// Notes the first request the camera handles after a restart, with its time
+// (first_answer_ns in the state file).
+void NoteAnswer(SimCamera& cam);
 
 std::string GetText(const std::vector<uint8_t>& p, tpl::Field f);
 void PutText(std::vector<uint8_t>& p, tpl::Field f, const std::string& text);

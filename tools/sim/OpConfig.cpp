@@ -83,7 +83,7 @@ void HandleSetWLan(const Request& req, SimCamera& cam, Outbox& out)
     w.KeyLenAuth = p[kKeyLenAuth.Offset];
     w.DKeyFormat = p[kDKeyFormat.Offset];
     w.TxRate = p[kTxRateBits.Offset];
-    Answer(req, cam, out, 0, SettingsReplyPayload(cam));
+    AnswerSettingsStep(req, cam, out, false);
 }
 
 void HandleSetBasic(const Request& req, SimCamera& cam, Outbox& out)
@@ -92,7 +92,10 @@ void HandleSetBasic(const Request& req, SimCamera& cam, Outbox& out)
         return;
     const std::vector<uint8_t> p = RequestPayload(req, kSetBasicPayload);
     cam.Name = GetText(p, kBasicName);
-    std::memcpy(cam.Ip, &p[kBasicIp.Offset], 4);
+    // A camera that accepts a new address but keeps its own (firmware that
+    // refuses some addresses without saying so).
+    if (!cam.Tpl.KeepAddress)
+        std::memcpy(cam.Ip, &p[kBasicIp.Offset], 4);
     std::memcpy(cam.Mask, &p[kBasicMask.Offset], 4);
     std::memcpy(cam.Gateway, &p[kBasicGateway.Offset], 4);
     std::memcpy(cam.Dns1, &p[kBasicDns1.Offset], 4);
@@ -101,7 +104,7 @@ void HandleSetBasic(const Request& req, SimCamera& cam, Outbox& out)
     cam.WebPort = static_cast<uint16_t>(p[kBasicWebport.Offset] | (p[kBasicWebport.Offset + 1] << 8));
     cam.Reserved = static_cast<int32_t>(GetU32(p, kBasicReserved.Offset));
     cam.DnsSpec = static_cast<int32_t>(GetU32(p, kBasicDnsSpec.Offset));
-    Answer(req, cam, out, 0, SettingsReplyPayload(cam));
+    AnswerSettingsStep(req, cam, out, false);
 }
 
 void HandleChangeIDPWD(const Request& req, SimCamera& cam, Outbox& out)
@@ -119,7 +122,7 @@ void HandleChangeIDPWD(const Request& req, SimCamera& cam, Outbox& out)
     const auto pwd = p.begin() + static_cast<long>(kEncryptedPassword.Offset);
     cam.Tpl.ScrambledPwd.assign(pwd, pwd + static_cast<long>(kEncryptedPassword.Size));
     cam.AdminPwd = "(changed)";
-    Answer(req, cam, out, 0, SettingsReplyPayload(cam));
+    AnswerSettingsStep(req, cam, out, false);
 }
 
 void HandleReset(const Request& req, SimCamera& cam, Outbox& out)
@@ -127,7 +130,7 @@ void HandleReset(const Request& req, SimCamera& cam, Outbox& out)
     if (!Begin(req, cam, out))
         return;
     ++cam.Tpl.Resets;
-    Answer(req, cam, out, 0, SettingsReplyPayload(cam));
+    AnswerSettingsStep(req, cam, out, true);
 }
 
 } // namespace orvsim

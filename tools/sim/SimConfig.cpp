@@ -244,6 +244,10 @@ std::string Usage()
            "DESC: comma-separated key=value items: mac model name ip mask gw dns1 dns2 dhcp\n"
            "  port wifi hwspec reserved dnsspec id pwd reply=unicast|broadcast\n"
            "  seq=wrong opcode=wrong status=N length=N dup=N delay=MS silent=1\n"
+           "  restart=SECONDS: silent that long after Reset (restarton=settings: after\n"
+           "  every settings step too), then answering with its new values;\n"
+           "  lostreply=1: the step that restarts it is carried out but not answered;\n"
+           "  keepip=1: it accepts a new address but keeps its own\n"
            "  (--generate: state=PATH writes PATH-1 .. PATH-N, one file per camera)\n";
 }
 

@@ -9,6 +9,10 @@
 //   dnsspec=N id=TEXT pwd=TEXT reply=unicast|broadcast
 //   misbehaviours: seq=wrong opcode=wrong status=N length=N dup=N delay=MS
 //   silent=1
+//   restart=SECONDS (silent that long after Reset, then answering with the
+//   new values) restarton=reset|settings (settings: after every settings
+//   step too) lostreply=1 (the step that restarts it gets no reply)
+//   keepip=1 (accepts a new address, keeps its own)
 // --log FILE records every request received (for tests).
 // --stray N and --flood MS make a hostile host (cameras are then optional):
 // a stray of N bytes before the answers to every request, or empty

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/core/DatagramSend.h"
+#include "sim/OpCommon.h"
 
 namespace orvsim {
 
@@ -137,20 +138,29 @@ void SimServer::HandleDatagram(const uint8_t* data, std::size_t size, const sock
         return;
     m_From = from;
     m_IfIndex = ifIndex;
+    // A restarting camera hears nothing at all, the search included.
+    const auto serve = [&](SimCamera& cam) {
+        if (Restarting(cam))
+            return;
+        entry->Fn(req, cam, *this);
+        // A step that started a restart is no answer after one.
+        if (!Restarting(cam))
+            NoteAnswer(cam);
+    };
     if (req.ForEveryCamera()) {
         for (auto& cam : m_Options.Cameras)
-            entry->Fn(req, cam, *this);
+            serve(cam);
         return;
     }
     const auto it = m_ByMac.find(MacKey(req.TargetMac));
     if (it != m_ByMac.end())
-        entry->Fn(req, m_Options.Cameras[it->second], *this);
+        serve(m_Options.Cameras[it->second]);
 }
 
 void SimServer::Send(const SimCamera& cam, std::vector<uint8_t> reply)
 {
     const Misbehaviour& f = cam.Faults;
-    if (f.Silent)
+    if (f.Silent || Restarting(cam))
         return;
     if (reply.size() >= kRequestHeaderSize) {
         if (f.WrongSeq)

@@ -109,8 +109,27 @@ bool ApplyTemplateItem(const std::string& key, const std::string& value, SimCame
         t.WaitMs = static_cast<int>(ms);
         return true;
     }
+    if (key == "restart") {
+        // Seconds, with a fraction for tests that keep their waits short.
+        char* end = nullptr;
+        const double seconds = std::strtod(value.c_str(), &end);
+        if (value.empty() || *end || !(seconds >= 0 && seconds <= 3600))
+            return false;
+        t.RestartMs = static_cast<int>(seconds * 1000 + 0.5);
+        return true;
+    }
+    if (key == "restarton") {
+        if (value != "reset" && value != "settings")
+            return false;
+        t.RestartOnSettings = value == "settings";
+        return true;
+    }
     if (!ToInt(value, -2147483647L - 1, 2147483647L, n))
         return false;
+    if (key == "keepip" && (n == 0 || n == 1))
+        return t.KeepAddress = n != 0, true;
+    if (key == "lostreply" && (n == 0 || n == 1))
+        return t.LoseRestartReply = n != 0, true;
     if (key == "power")
         return t.Power = static_cast<int>(n), true;
     if (key == "wlan" && (n == 0 || n == 1))

@@ -2,6 +2,7 @@
 // What a simulated camera keeps for the template operations: its wireless
 // settings, capability list, the waits and faults a test asks for, the WPS
 // run, and where it writes its state so a test can read back what arrived.
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -61,6 +62,21 @@ struct TemplateState {
     int WpsPbc = 1, WpsPin = 1;
     int WpsPolls = 2;       // polls answered 257 before 0
     int Resets = 0;
+    // A camera that restarts: for RestartMs after a Reset (and after every
+    // settings step when RestartOnSettings) it answers nothing, the search
+    // included, then answers with the values it took. LoseRestartReply: the
+    // step that starts the restart is carried out but its reply never leaves,
+    // as when a camera restarts before answering.
+    int RestartMs = 0;
+    bool KeepAddress = false; // SetBasic is accepted, the address stays
+    bool RestartOnSettings = false;
+    bool LoseRestartReply = false;
+    int Restarts = 0;
+    std::chrono::steady_clock::time_point SilentUntil{};
+    // When it first answered after its last restart (steady clock, which is
+    // the system's monotonic clock: benchmarks compare it with their own).
+    bool AnsweredSinceRestart = true;
+    int64_t FirstAnswerNs = 0;
     // The password as ChangeIDPWD set it, kept scrambled (empty: AdminPwd).
     std::vector<uint8_t> ScrambledPwd;
     std::string StatePath;  // written after every template request

@@ -44,6 +44,16 @@ CWaitOverlay::CWaitOverlay(QWidget* page, const QString& text, const QString& ca
     setGeometry(page ? (page->width() - w) / 2 : 0, page ? (page->height() - h) / 2 : 0, w, h);
 }
 
+void CWaitOverlay::SetText(const QString& text)
+{
+    m_text->setText(text);
+}
+
+QString CWaitOverlay::Text() const
+{
+    return m_text->text();
+}
+
 void CWaitOverlay::Cancel()
 {
     if (m_cancelled || !m_onCancel)

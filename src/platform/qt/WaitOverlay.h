@@ -18,6 +18,9 @@ public:
     CWaitOverlay(QWidget* page, const QString& text, const QString& cancelCaption, std::function<void()> onCancel);
 
     QPushButton* CancelButton() const { return m_cancel; }
+    // A wait that counts down says so as it goes.
+    void SetText(const QString& text);
+    QString Text() const;
     bool Cancelled() const { return m_cancelled; }
     void Cancel();
 
