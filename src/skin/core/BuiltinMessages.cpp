@@ -1,5 +1,7 @@
 #include "skin/core/BuiltinMessages.h"
 
+#include "wizard/AddressRules.h"
+
 namespace orv {
 
 std::u16string_view BuiltinMessageText(int number)
@@ -13,7 +15,7 @@ std::u16string_view BuiltinMessageText(int number)
                u"computer. A reverse-path filter (rp_filter) or a firewall here may drop its answers (UDP from port "
                u"62976).\\\\To check this computer, run \"orvanta-cli doctor\".";
     default:
-        return {};
+        return AddressRuleText(number);
     }
 }
 
