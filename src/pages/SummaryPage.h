@@ -34,6 +34,10 @@ private:
     // Next: writes the collected settings into the camera; Accepted when it went
     // through (Next posted), else the result whose message was shown.
     PageResult ApplyToCamera();
+    // The address edits (network summary) or stored addresses (wireless
+    // summaries) checked as the network page checks them; false when a
+    // refusal was shown and nothing may be sent.
+    bool AddressesAccepted();
     void SetEditText(int id, const QString& text);
     QString EditText(int id) const;
 
