@@ -13,6 +13,7 @@
 #include "CameraSearch.h"
 #include "CliOptions.h"
 #include "Commands.h"
+#include "ProvisionAddresses.h"
 #include "ProvisionCamera.h"
 #include "ProvisionJobs.h"
 #include "ProvisionReport.h"
@@ -109,7 +110,7 @@ int RunProvisionCommand(int argc, char** argv)
         PrintProvisionUsage();
         return kExitUsage;
     }
-    const Plan plan = ReadPlanFile(args.PlanPath);
+    Plan plan = ReadPlanFile(args.PlanPath);
     if (!plan.Error.empty()) {
         std::fprintf(stderr, "orvanta-cli provision: %s: %s\n", args.PlanPath.c_str(), plan.Error.c_str());
         return kExitUsage;
@@ -136,7 +137,16 @@ int RunProvisionCommand(int argc, char** argv)
         recordOf[i] = FindIndex(search, plan.Rows[i].Mac);
         if (recordOf[i] < 0)
             results[i].Outcome.Message = "not found: the camera did not answer the search";
-        else
+    }
+    // The plan's addresses as a whole, before any camera hears anything.
+    const PlanAddressCheck addresses = CheckPlanAddresses(plan.Rows, recordOf, search, orv::SystemNeighbourProbe());
+    for (std::size_t i : queued) {
+        if (!addresses.Chosen[i].empty())
+            std::fprintf(stderr, "orvanta-cli provision: line %d: free address %s\n", plan.Rows[i].Line,
+                addresses.Chosen[i].c_str());
+        if (!addresses.Refusals[i].empty())
+            results[i].Outcome.Message = "bad row: " + addresses.Refusals[i];
+        else if (recordOf[i] >= 0)
             found.push_back(i);
     }
 
