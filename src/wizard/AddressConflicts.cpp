@@ -61,16 +61,8 @@ std::optional<uint32_t> ChooseFreeAddress(uint32_t adapter, uint32_t mask, const
     const uint64_t hosts = static_cast<uint64_t>(broadcast - network) + 1;
     if (hosts < 4)
         return std::nullopt;
-    std::vector<uint32_t> group;
-    uint32_t next = adapter;
-    for (uint64_t step = 1; step < hosts && tries > 0; ++step) {
-        next = next == broadcast ? network : next + 1;
-        if (next == network || next == broadcast || Contains(taken, next))
-            continue;
-        group.push_back(next);
-        --tries;
-        if (group.size() < 8 && tries > 0 && step + 1 < hosts)
-            continue;
+    // The first of `group` that nobody answers for.
+    const auto firstSilent = [&probe](const std::vector<uint32_t>& group) -> std::optional<uint32_t> {
         std::vector<NeighbourAnswer> answered;
         if (probe)
             answered = probe(group);
@@ -80,8 +72,24 @@ std::optional<uint32_t> ChooseFreeAddress(uint32_t adapter, uint32_t mask, const
             if (!busy)
                 return candidate;
         }
+        return std::nullopt;
+    };
+    std::vector<uint32_t> group;
+    uint32_t next = adapter;
+    for (uint64_t step = 1; step < hosts && tries > 0; ++step) {
+        next = next == broadcast ? network : next + 1;
+        if (next == network || next == broadcast || Contains(taken, next))
+            continue;
+        group.push_back(next);
+        --tries;
+        if (group.size() < 8)
+            continue;
+        if (const auto free = firstSilent(group))
+            return free;
         group.clear();
     }
+    if (!group.empty())
+        return firstSilent(group);
     return std::nullopt;
 }
 
