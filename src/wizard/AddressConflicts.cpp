@@ -111,6 +111,9 @@ int32_t FreeAddressReason(const CCamEngine& engine, int32_t index)
     if (!camera)
         return 0;
     const uint32_t ip = Number(camera->Ip());
+    // 0.0.0.0: no address yet (a camera waiting for DHCP), on no subnet.
+    if (ip == 0)
+        return 0;
     for (int32_t i = 0; i < engine.CountRecords(); ++i) {
         const std::optional<FoundCamera> other = engine.Record(i);
         if (i != index && other && other->Mac() != camera->Mac() && Number(other->Ip()) == ip)

@@ -52,7 +52,8 @@ std::optional<AdapterSubnet> SubnetOfAdapter(const CCamEngine& engine, int32_t a
 // Why the network page should offer a free address for listed camera
 // `index`: kMsgOfferForeignSubnet (its address is off the subnet of the
 // adapter that heard it), kMsgOfferSharedAddress (another listed camera
-// reports its address), or 0.
+// reports its address), or 0 (also for a camera reporting 0.0.0.0, which
+// has no address yet).
 int32_t FreeAddressReason(const CCamEngine& engine, int32_t index);
 
 // Every address a new one must not take on that network: the PC's own

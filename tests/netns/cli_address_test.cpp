@@ -50,8 +50,8 @@ protected:
                 "--camera", std::string("mac=") + kShed + ",name=Shed,ip=198.18.1.53" + common + State(kShed)});
         // Devices that are no camera: hosts whose kernel answers for their
         // address, and nothing else.
-        lab.AddCameraHost(seg, "198.18.1.2/24");
-        lab.AddCameraHost(seg, "198.18.1.70/24");
+        lab.AddPlainHost(seg, "198.18.1.2/24");
+        lab.AddPlainHost(seg, "198.18.1.70/24");
     }
     static void TearDownTestSuite()
     {

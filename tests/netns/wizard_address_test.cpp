@@ -46,8 +46,8 @@ protected:
         away = AddCamera("198.18.1.40", "mac=02:00:00:00:22:03,name=Away,ip=10.1.2.3,mask=255.255.255.0,"
                                         "gw=10.1.2.1,wifi=0,id=admin,pwd=secret", "away");
         // Hosts that are no camera: their kernels answer for .2 and .70.
-        lab->AddCameraHost(seg, "198.18.1.2/24");
-        lab->AddCameraHost(seg, "198.18.1.70/24");
+        lab->AddPlainHost(seg, "198.18.1.2/24");
+        lab->AddPlainHost(seg, "198.18.1.70/24");
         ASSERT_LAB_READY();
     }
 
@@ -86,13 +86,14 @@ TEST_F(WizardAddress, RefusedOnTheNetworkAndSummaryPagesNothingSent)
         struct Case {
             const char* ip;
             std::string says;
+            int focus;
         };
         const Case cases[] = {
-            {"198.18.1.51", Message(w, kMsgAddressOfOtherCamera, u"Gate (02:00:00:00:22:02)")},
-            {"198.18.1.70", Message(w, kMsgAddressAnswered)},
-            {"198.18.1.255", Message(w, kMsgAddressIsBroadcast)},
-            {"198.18.1.1", Message(w, kMsgAddressOfThisPc)},
-            {"127.0.0.1", Message(w, kMsgBadGateway)}, // the gateway is off its subnet first
+            {"198.18.1.51", Message(w, kMsgAddressOfOtherCamera, u"Gate (02:00:00:00:22:02)"), kIpAddr},
+            {"198.18.1.70", Message(w, kMsgAddressAnswered), kIpAddr},
+            {"198.18.1.255", Message(w, kMsgAddressIsBroadcast), kIpAddr},
+            {"198.18.1.1", Message(w, kMsgAddressOfThisPc), kIpAddr},
+            {"127.0.0.1", Message(w, kMsgBadGateway), kGateway}, // the gateway is off its subnet first
         };
         for (const Case& c : cases) {
             w.Boxes().Clear();
@@ -101,6 +102,7 @@ TEST_F(WizardAddress, RefusedOnTheNetworkAndSummaryPagesNothingSent)
             ASSERT_FALSE(w.WaitForPage(kPageNetWorkFinish, 300)) << c.ip;
             ASSERT_EQ(w.Boxes().Calls().size(), 1u) << c.ip << w.BoxTexts();
             EXPECT_EQ(Utf8(w.Boxes().Calls()[0].text), c.says) << c.ip;
+            EXPECT_EQ(w.Page()->focusWidget(), w.Page()->FindCtrl(c.focus)) << c.ip;
         }
         ASSERT_TRUE(w.SetText(kIpAddr, "198.18.1.60"));
         ASSERT_TRUE(w.Click(IDC_NEXT));
@@ -157,6 +159,29 @@ TEST_F(WizardAddress, CameraOnAnotherSubnetIsOfferedAFreeAddress)
     EXPECT_EQ(st.at("ip"), "198.18.1.3");
     EXPECT_EQ(st.at("mask"), "255.255.255.0");
     EXPECT_EQ(st.at("dhcp"), "0");
+}
+
+TEST_F(WizardAddress, CameraSharingItsAddressIsOfferedAFreeAddress)
+{
+    // Twin reports Gate's address: one of them cannot be reached.
+    const std::string twin = AddCamera("198.18.1.52", "mac=02:00:00:00:22:04,name=Twin,ip=198.18.1.51,"
+                                                      "mask=255.255.255.0,wifi=0,id=admin,pwd=secret", "twin");
+    ASSERT_LAB_READY();
+    ScopedNetns inside(lab->PcNamespace());
+    ASSERT_TRUE(inside.Entered());
+    COrvantaDlg host;
+    WizardDriver w(host);
+    // No: the page keeps what the camera has, and nothing is sent.
+    w.Boxes().Answer(IDNO);
+    w.Run([&] {
+        LogInToNetworkPage(w, "02.00.00.00.22.04");
+        ASSERT_TRUE(WizardDriver::WaitUntil([&] { return !w.Boxes().Calls().empty(); }, 5000));
+        EXPECT_EQ(Utf8(w.Boxes().Calls()[0].text), Message(w, kMsgOfferSharedAddress, u"198.18.1.3"));
+        EXPECT_EQ(w.Text(kIpAddr), QStringLiteral("198.18.1.51")); // as the camera reported it
+        w.Page()->SendCommand(IDC_EXIT);
+    });
+    EXPECT_EQ(SetBasicCount(twin), 0u);
+    EXPECT_EQ(ReadState(twin)["ip"], "198.18.1.51");
 }
 
 } // namespace

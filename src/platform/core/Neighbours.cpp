@@ -91,6 +91,7 @@ std::vector<NeighbourAnswer> ProbeNeighbours(const std::vector<uint32_t>& addres
     const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return answered;
+    std::size_t sent = 0;
     for (uint32_t address : wanted) {
         sockaddr_in to{};
         to.sin_family = AF_INET;
@@ -98,9 +99,13 @@ std::vector<NeighbourAnswer> ProbeNeighbours(const std::vector<uint32_t>& addres
         to.sin_addr.s_addr = htonl(address);
         const char nothing = 0;
         // A refused send (no route) only means nobody can answer there.
-        (void)sendto(fd, &nothing, 1, MSG_DONTWAIT, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+        if (sendto(fd, &nothing, 1, MSG_DONTWAIT, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 1)
+            ++sent;
     }
     close(fd);
+    // No route to any of them (a PC without networks): nobody can answer.
+    if (sent == 0)
+        return answered;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(waitMs, 0));
     for (;;) {
         answered.clear();
