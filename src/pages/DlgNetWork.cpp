@@ -64,6 +64,20 @@ void CDlgNetWork::InitFromSettings(WizardSettings* settings)
     PostMessage(this, kMsgOfferFree, 0, 0);
 }
 
+NeighbourProbe CDlgNetWork::ProbeOffThePage()
+{
+    // The probe waits for answers from the network: it runs off the
+    // user-interface thread, as a camera step does, while the page waits.
+    return [this](const std::vector<uint32_t>& addresses) {
+        std::vector<NeighbourAnswer> answered;
+        (void)RunCameraStep([&answered, &addresses] {
+            answered = PageNeighbourProbe()(addresses);
+            return PageResult::Accepted;
+        });
+        return answered;
+    };
+}
+
 void CDlgNetWork::OfferFreeAddress()
 {
     if (!m_pSettings || !m_pEngine)
@@ -78,7 +92,7 @@ void CDlgNetWork::OfferFreeAddress()
         CWaitCursor wait;
         const auto gateway = Ipv4Number(std::u16string_view(s.Gateway, WLen(s.Gateway, 64)));
         free = ChooseFreeAddress(subnet->Address, subnet->Mask,
-            TakenAddresses(*m_pEngine, PcAddressesOf(*m_pEngine), gateway.value_or(0)), PageNeighbourProbe());
+            TakenAddresses(*m_pEngine, PcAddressesOf(*m_pEngine), gateway.value_or(0)), ProbeOffThePage());
     }
     if (!free)
         return;
@@ -151,7 +165,7 @@ void CDlgNetWork::OnNext()
     const bool dhcpOn = m_pDhcpOn && m_pDhcpOn->GetCheck() == 1;
     ConflictChecks conflicts;
     conflicts.engine = m_pEngine;
-    conflicts.probe = PageNeighbourProbe();
+    conflicts.probe = ProbeOffThePage();
     const std::vector<uint32_t> pc = m_pEngine ? PcAddressesOf(*m_pEngine) : PcAddressesOf(ListAdapters());
     const NetworkVerdict verdict = CheckNetworkChoice(dhcpOn, typed, *m_pSettings, pc, conflicts);
     if (verdict.message != 0) {

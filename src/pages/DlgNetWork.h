@@ -3,6 +3,7 @@
 // Every field is checked on Next; the accepted values go into the settings
 // block in normalised dotted form.
 #include "pages/WizardPage.h"
+#include "wizard/AddressConflicts.h"
 #include "platform/qt/WinDefs.h"
 
 namespace orv {
@@ -47,6 +48,7 @@ private:
     // Asks whether to take a free address on the adapter's subnet; Yes puts
     // it (and the adapter's mask) into the edits, with a fixed address.
     void OfferFreeAddress();
+    NeighbourProbe ProbeOffThePage();
 
     CEdit* m_pEdit[5] = {};
     CPicText* m_pLabel[5] = {};

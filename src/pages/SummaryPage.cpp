@@ -114,6 +114,20 @@ void CSummaryPage::OnCommand(int id, int code)
         CWizardPage::OnCommand(id, code);
 }
 
+NeighbourProbe CSummaryPage::ProbeOffThePage()
+{
+    // The probe waits for answers from the network: it runs off the
+    // user-interface thread, as a camera step does, while the page waits.
+    return [this](const std::vector<uint32_t>& addresses) {
+        std::vector<NeighbourAnswer> answered;
+        (void)RunCameraStep([&answered, &addresses] {
+            answered = PageNeighbourProbe()(addresses);
+            return PageResult::Accepted;
+        });
+        return answered;
+    };
+}
+
 bool CSummaryPage::AddressesAccepted()
 {
     WizardSettings& s = *m_pSettings;
@@ -138,7 +152,7 @@ bool CSummaryPage::AddressesAccepted()
     conflicts.engine = m_pEngine;
     // The network page asked the network already; only a changed address
     // is asked again.
-    conflicts.probe = PageNeighbourProbe();
+    conflicts.probe = ProbeOffThePage();
     conflicts.probeSameAddress = false;
     const NetworkVerdict verdict = CheckNetworkChoice(false, typed, s, PcAddressesOf(*m_pEngine), conflicts);
     if (verdict.message == 0)

@@ -8,6 +8,7 @@
 
 #include "wizard/SummaryText.h"
 #include "pages/WizardPage.h"
+#include "wizard/AddressConflicts.h"
 
 namespace orv {
 
@@ -38,6 +39,7 @@ private:
     // summaries) checked as the network page checks them; false when a
     // refusal was shown and nothing may be sent.
     bool AddressesAccepted();
+    NeighbourProbe ProbeOffThePage();
     void SetEditText(int id, const QString& text);
     QString EditText(int id) const;
 
