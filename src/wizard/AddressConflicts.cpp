@@ -8,12 +8,6 @@ namespace orv {
 
 namespace {
 
-uint32_t Number(const Ipv4Bytes& ip)
-{
-    return (static_cast<uint32_t>(ip[0]) << 24) | (static_cast<uint32_t>(ip[1]) << 16) |
-           (static_cast<uint32_t>(ip[2]) << 8) | ip[3];
-}
-
 bool Contains(const std::vector<uint32_t>& list, uint32_t value)
 {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -39,7 +33,7 @@ ConflictVerdict CheckAddressConflict(const CCamEngine& engine, const MacBytes& s
     ConflictVerdict verdict;
     for (int32_t i = 0; i < engine.CountRecords(); ++i) {
         const std::optional<FoundCamera> camera = engine.Record(i);
-        if (camera && camera->Mac() != self && Number(camera->Ip()) == address) {
+        if (camera && camera->Mac() != self && Ipv4Number(camera->Ip()) == address) {
             verdict.message = kMsgAddressOfOtherCamera;
             verdict.who = CameraLabel(*camera);
             return verdict;
@@ -110,13 +104,13 @@ int32_t FreeAddressReason(const CCamEngine& engine, int32_t index)
     const std::optional<FoundCamera> camera = engine.Record(index);
     if (!camera)
         return 0;
-    const uint32_t ip = Number(camera->Ip());
+    const uint32_t ip = Ipv4Number(camera->Ip());
     // 0.0.0.0: no address yet (a camera waiting for DHCP), on no subnet.
     if (ip == 0)
         return 0;
     for (int32_t i = 0; i < engine.CountRecords(); ++i) {
         const std::optional<FoundCamera> other = engine.Record(i);
-        if (i != index && other && other->Mac() != camera->Mac() && Number(other->Ip()) == ip)
+        if (i != index && other && other->Mac() != camera->Mac() && Ipv4Number(other->Ip()) == ip)
             return kMsgOfferSharedAddress;
     }
     const std::optional<AdapterSubnet> subnet = SubnetOfAdapter(engine, camera->AdapterIndex());
@@ -131,7 +125,7 @@ std::vector<uint32_t> TakenAddresses(const CCamEngine& engine, const std::vector
     std::vector<uint32_t> taken = pcAddresses;
     for (int32_t i = 0; i < engine.CountRecords(); ++i)
         if (const std::optional<FoundCamera> camera = engine.Record(i))
-            taken.push_back(Number(camera->Ip()));
+            taken.push_back(Ipv4Number(camera->Ip()));
     if (gateway != 0)
         taken.push_back(gateway);
     return taken;

@@ -11,12 +11,6 @@ namespace orvcli {
 
 namespace {
 
-uint32_t Number(const orv::Ipv4Bytes& ip)
-{
-    return (static_cast<uint32_t>(ip[0]) << 24) | (static_cast<uint32_t>(ip[1]) << 16) |
-           (static_cast<uint32_t>(ip[2]) << 8) | ip[3];
-}
-
 std::string MacKeyOf(const orv::MacBytes& mac)
 {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -46,7 +40,7 @@ PlanAddressCheck CheckPlanAddresses(std::vector<PlanRow>& rows, const std::vecto
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (recordOf[i] >= 0)
             if (const auto camera = engine.Record(recordOf[i]))
-                current[i] = Number(camera->Ip());
+                current[i] = orv::Ipv4Number(camera->Ip());
     // Where each camera of the plan ends up: its planned address, its
     // current one when it keeps it, nothing known for DHCP or a free cell.
     const auto final = [&](std::size_t i) -> std::optional<uint32_t> {
@@ -119,7 +113,7 @@ PlanAddressCheck CheckPlanAddresses(std::vector<PlanRow>& rows, const std::vecto
         }
         for (int32_t k = 0; k < engine.CountRecords() && out.Refusals[i].empty(); ++k) {
             const auto camera = engine.Record(k);
-            if (!camera || Number(camera->Ip()) != *to ||
+            if (!camera || orv::Ipv4Number(camera->Ip()) != *to ||
                 std::find(planned.begin(), planned.end(), MacKeyOf(camera->Mac())) != planned.end())
                 continue;
             out.Refusals[i] = where + "the camera " + Printable(orv::Utf8(orv::CameraLabel(*camera))) +
