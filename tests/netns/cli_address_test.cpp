@@ -27,6 +27,7 @@ const char* const kPorch = "02:00:00:00:21:01"; // the camera being changed, at 
 const char* const kGate = "02:00:00:00:21:02";  // another camera, at .51
 const char* const kYard = "02:00:00:00:21:03";  // a third, at .52
 const char* const kShed = "02:00:00:00:21:04";  // a fourth, at .53
+const char* const kSelf = "02:00:00:00:21:05";  // reports .57; its own hardware answers for .56
 
 class CliAddress : public ::testing::Test {
 protected:
@@ -48,6 +49,14 @@ protected:
                 "--camera", std::string("mac=") + kGate + ",name=Gate,ip=198.18.1.51" + common + State(kGate),
                 "--camera", std::string("mac=") + kYard + ",name=Yard,ip=198.18.1.52" + common + State(kYard),
                 "--camera", std::string("mac=") + kShed + ",name=Shed,ip=198.18.1.53" + common + State(kShed)});
+        // A camera whose network hardware has its protocol MAC, as real
+        // cameras do, answering for .56 while it reports .57.
+        const std::string self = lab.AddCameraHost(seg, "198.18.1.56/24");
+        RunProgram({"ip", "-n", self, "link", "set", "eth0", "down"});
+        RunProgram({"ip", "-n", self, "link", "set", "eth0", "address", kSelf});
+        RunProgram({"ip", "-n", self, "link", "set", "eth0", "up"});
+        lab.StartSimulator(self, {"--camera", std::string("mac=") + kSelf + ",name=Self,ip=198.18.1.57," +
+                                                  "mask=255.255.255.0" + common + State(kSelf)});
         // Devices that are no camera: hosts whose kernel answers for their
         // address, and nothing else.
         lab.AddPlainHost(seg, "198.18.1.2/24");
@@ -140,6 +149,17 @@ TEST_F(CliAddress, FreeAddressSkipsThePcCamerasAndAnsweringDevices)
     const auto state = ReadState(State(kShed));
     EXPECT_EQ(state.at("ip"), "198.18.1.3");
     EXPECT_EQ(state.at("mask"), "255.255.255.0");
+}
+
+// The probe's answer from the camera being changed (its own MAC) is no
+// other device.
+TEST_F(CliAddress, TheCamerasOwnAnswerIsNoConflict)
+{
+    std::string out;
+    ASSERT_EQ(Cli(std::string("set-network --mac ") + kSelf + " --password secret --ip 198.18.1.56 --mask 255.255.255.0",
+                  out), 0)
+        << out;
+    EXPECT_EQ(ReadState(State(kSelf)).at("ip"), "198.18.1.56");
 }
 
 TEST_F(CliAddress, ProvisionChecksThePlansFinalAddresses)
