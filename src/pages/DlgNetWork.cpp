@@ -2,6 +2,7 @@
 
 #include "wizard/Navigation.h"
 #include "wizard/NetworkChecks.h"
+#include "pages/DlgNetWorkChecks.h"
 #include "pages/SummaryPage.h"
 #include "platform/qt/Shell.h"
 #include "platform/qt/StdControls.h"
@@ -9,6 +10,8 @@
 #include "res/Resources.h"
 #include "skin/PicButton.h"
 #include "skin/PicText.h"
+#include "skin/core/LayoutReader.h"
+#include "platform/qt/MessageBox.h"
 
 namespace orv {
 
@@ -58,6 +61,57 @@ void CDlgNetWork::InitFromSettings(WizardSettings* settings)
     ApplyUiFont(kIdDhcpOff);
     for (int id : kLabelIds)
         ApplyUiFontToText(*this, id);
+    PostMessage(this, kMsgOfferFree, 0, 0);
+}
+
+NeighbourProbe CDlgNetWork::ProbeOffThePage()
+{
+    // The probe waits for answers from the network: it runs off the
+    // user-interface thread, as a camera step does, while the page waits.
+    return [this](const std::vector<uint32_t>& addresses) {
+        std::vector<NeighbourAnswer> answered;
+        (void)RunCameraStep([&answered, &addresses] {
+            answered = PageNeighbourProbe()(addresses);
+            return PageResult::Accepted;
+        });
+        return answered;
+    };
+}
+
+void CDlgNetWork::OfferFreeAddress()
+{
+    if (!m_pSettings || !m_pEngine)
+        return;
+    WizardSettings& s = *m_pSettings;
+    const int32_t reason = FreeAddressReason(*m_pEngine, m_pEngine->FindRecord(s.Mac));
+    const std::optional<AdapterSubnet> subnet = SubnetOfAdapter(*m_pEngine, s.AdapterIndex);
+    if (reason == 0 || !subnet)
+        return;
+    std::optional<uint32_t> free;
+    {
+        CWaitCursor wait;
+        const auto gateway = Ipv4Number(std::u16string_view(s.Gateway, WLen(s.Gateway, 64)));
+        free = ChooseFreeAddress(subnet->Address, subnet->Mask,
+            TakenAddresses(*m_pEngine, PcAddressesOf(*m_pEngine), gateway.value_or(0)), ProbeOffThePage());
+    }
+    if (!free)
+        return;
+    const std::u16string text = FillMessage(MessageText(Profile(), reason), Ipv4Text(*free));
+    if (AfxMessageBox(text, MB_YESNO | MB_ICONQUESTION, this) != IDYES)
+        return;
+    // The camera's gateway stays only when it is on the new subnet.
+    const auto gateway = Ipv4Number(std::u16string_view(s.Gateway, WLen(s.Gateway, 64)));
+    const bool keepGateway = gateway && *gateway != 0 && (*gateway & subnet->Mask) == (*free & subnet->Mask);
+    if (m_pDhcpOn)
+        m_pDhcpOn->SetCheck(0);
+    if (m_pDhcpOff)
+        m_pDhcpOff->SetCheck(1);
+    ShowFixedAddress(true);
+    const std::u16string values[3] = {Ipv4Text(*free), Ipv4Text(subnet->Mask),
+                                       keepGateway ? Ipv4Text(*gateway) : std::u16string()};
+    for (int i = 0; i < 3; ++i)
+        if (m_pEdit[i])
+            m_pEdit[i]->setText(QString::fromStdU16String(values[i]));
 }
 
 void CDlgNetWork::ShowFixedAddress(bool fixed)
@@ -109,12 +163,13 @@ void CDlgNetWork::OnNext()
         if (m_pEdit[i])
             *texts[i] = m_pEdit[i]->text().toStdU16String();
     const bool dhcpOn = m_pDhcpOn && m_pDhcpOn->GetCheck() == 1;
-    const int32_t message = ApplyNetworkEntries(dhcpOn, typed, *m_pSettings);
-    if (message != 0) {
-        const int field = message - kMsgBadAddress;
-        if (field >= 0 && field < 5 && m_pEdit[field])
-            m_pEdit[field]->setFocus();
-        ShowMessage(message, MB_ICONEXCLAMATION);
+    ConflictChecks conflicts;
+    conflicts.engine = m_pEngine;
+    conflicts.probe = ProbeOffThePage();
+    const std::vector<uint32_t> pc = m_pEngine ? PcAddressesOf(*m_pEngine) : PcAddressesOf(ListAdapters());
+    const NetworkVerdict verdict = CheckNetworkChoice(dhcpOn, typed, *m_pSettings, pc, conflicts);
+    if (verdict.message != 0) {
+        ShowNetworkRefusal(*this, verdict, kEditIds);
         return;
     }
     // Shown disabled until the host replaces the page, so a second press
@@ -130,6 +185,8 @@ void CDlgNetWork::OnMessage(unsigned msg, intptr_t wParam, intptr_t lParam)
 {
     if (msg == kMsgNextKept)
         SetFooterDisabled(false);
+    else if (msg == kMsgOfferFree)
+        OfferFreeAddress();
     else
         CWizardPage::OnMessage(msg, wParam, lParam);
 }

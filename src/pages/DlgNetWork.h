@@ -3,6 +3,7 @@
 // Every field is checked on Next; the accepted values go into the settings
 // block in normalised dotted form.
 #include "pages/WizardPage.h"
+#include "wizard/AddressConflicts.h"
 #include "platform/qt/WinDefs.h"
 
 namespace orv {
@@ -35,11 +36,19 @@ private:
     // Posted to the page right after its Next: the host handles Next first,
     // so the page only sees this when the host kept it (no next page).
     static constexpr unsigned kMsgNextKept = WM_USER_MSG + 101;
+    // Posted when the page is filled: a camera another subnet than its
+    // adapter's, or sharing its address, is offered a free address once
+    // the page shows.
+    static constexpr unsigned kMsgOfferFree = WM_USER_MSG + 102;
     void SetFooterDisabled(bool disabled);
     // Enables the five edits and fills them from the settings block, or
     // disables and empties them.
     void ShowFixedAddress(bool fixed);
     void OnNext();
+    // Asks whether to take a free address on the adapter's subnet; Yes puts
+    // it (and the adapter's mask) into the edits, with a fixed address.
+    void OfferFreeAddress();
+    NeighbourProbe ProbeOffThePage();
 
     CEdit* m_pEdit[5] = {};
     CPicText* m_pLabel[5] = {};

@@ -1,6 +1,7 @@
 #include "pages/SummaryPage.h"
 
 #include "wizard/Navigation.h"
+#include "pages/DlgNetWorkChecks.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/Shell.h"
 #include "platform/qt/StdControls.h"
@@ -116,18 +117,60 @@ void CSummaryPage::OnCommand(int id, int code)
         CWizardPage::OnCommand(id, code);
 }
 
+NeighbourProbe CSummaryPage::ProbeOffThePage()
+{
+    // The probe waits for answers from the network: it runs off the
+    // user-interface thread, as a camera step does, while the page waits.
+    return [this](const std::vector<uint32_t>& addresses) {
+        std::vector<NeighbourAnswer> answered;
+        (void)RunCameraStep([&answered, &addresses] {
+            answered = PageNeighbourProbe()(addresses);
+            return PageResult::Accepted;
+        });
+        return answered;
+    };
+}
+
+bool CSummaryPage::AddressesAccepted()
+{
+    WizardSettings& s = *m_pSettings;
+    wchar* const fields[5] = {s.CameraIP, s.SubnetMask, s.Gateway, s.PrimaryDNS, s.SecondaryDNS};
+    if (s.DhcpEnabled == 1) {
+        // With DHCP the network summary sends what its edits show ("Auto").
+        if (m_kind == SummaryPage::NetWork)
+            for (int i = 0; i < 5; ++i)
+                WCopy(fields[i], 64, EditText(kIdAddress[i]).toStdU16String());
+        return true;
+    }
+    // A fixed address goes out only as the network page would accept it:
+    // the network summary's edits as they stand now, the stored values on
+    // the wireless summaries (their edits only show them).
+    NetworkEntries typed;
+    std::u16string* const texts[5] = {&typed.address, &typed.mask, &typed.gateway, &typed.primaryDns,
+                                      &typed.secondaryDns};
+    for (int i = 0; i < 5; ++i)
+        *texts[i] = m_kind == SummaryPage::NetWork ? EditText(kIdAddress[i]).toStdU16String()
+                                                   : std::u16string(fields[i], WLen(fields[i], 64));
+    ConflictChecks conflicts;
+    conflicts.engine = m_pEngine;
+    // The network page asked the network already; only a changed address
+    // is asked again.
+    conflicts.probe = ProbeOffThePage();
+    conflicts.probeSameAddress = false;
+    const NetworkVerdict verdict = CheckNetworkChoice(false, typed, s, PcAddressesOf(*m_pEngine), conflicts);
+    if (verdict.message == 0)
+        return true;
+    ShowNetworkRefusal(*this, verdict, kIdAddress);
+    return false;
+}
+
 PageResult CSummaryPage::ApplyToCamera()
 {
     if (!m_pSettings || !m_pEngine)
         return PageResult::Failed;
     CWaitCursor wait;
-    WizardSettings& s = *m_pSettings;
-    if (m_kind == SummaryPage::NetWork) {
-        // Whatever the address edits hold now is what the camera gets.
-        wchar* const fields[5] = {s.CameraIP, s.SubnetMask, s.Gateway, s.PrimaryDNS, s.SecondaryDNS};
-        for (int i = 0; i < 5; ++i)
-            WCopy(fields[i], 64, EditText(kIdAddress[i]).toStdU16String());
-    }
+    if (!AddressesAccepted())
+        return PageResult::Failed;
     CameraSession& session = Session();
     // The camera's waits are slept by the step's worker; the page stays busy
     // meanwhile.

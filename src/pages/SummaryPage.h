@@ -8,6 +8,7 @@
 
 #include "wizard/SummaryText.h"
 #include "pages/WizardPage.h"
+#include "wizard/AddressConflicts.h"
 
 namespace orv {
 
@@ -34,6 +35,11 @@ private:
     // Next: writes the collected settings into the camera; Accepted when it went
     // through (Next posted), else the result whose message was shown.
     PageResult ApplyToCamera();
+    // The address edits (network summary) or stored addresses (wireless
+    // summaries) checked as the network page checks them; false when a
+    // refusal was shown and nothing may be sent.
+    bool AddressesAccepted();
+    NeighbourProbe ProbeOffThePage();
     void SetEditText(int id, const QString& text);
     QString EditText(int id) const;
 

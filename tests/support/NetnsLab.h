@@ -48,7 +48,11 @@ public:
     // IPv4 address. `up` false leaves it down.
     bool AddPcAdapter(int segment, const std::string& ifName, const std::vector<std::string>& cidrs, bool up = true);
     // A camera host on `segment` with address `cidr`; returns its namespace.
+    // Without a simulator started in it, it is a device that is no camera:
+    // its kernel answers for its address (ARP) and nothing else, as a
+    // printer or a PC on the cameras' network would.
     std::string AddCameraHost(int segment, const std::string& cidr);
+    std::string AddPlainHost(int segment, const std::string& cidr) { return AddCameraHost(segment, cidr); }
     // Starts orvanta-sim in `ns` and waits until it listens. Returns its pid,
     // or -1.
     pid_t StartSimulator(const std::string& ns, const std::vector<std::string>& args);

@@ -11,6 +11,9 @@
 #include "skin/PicButton.h"
 #include "ui/support/HostRecorder.h"
 #include "ui/support/TempSkin.h"
+#include "pages/DlgNetWorkChecks.h"
+#include "skin/core/LayoutReader.h"
+#include "support/WizardCameras.h"
 
 #include <QTest>
 
@@ -255,4 +258,68 @@ TEST_F(NetworkTest, EnterAndEscapeKeepThePage)
     EXPECT_TRUE(page->isVisible());
     EXPECT_TRUE(host.Drain().empty());
     EXPECT_TRUE(boxes.Calls().empty());
+}
+
+// On top of the field checks: addresses that would lose the camera, another
+// listed camera's address and one another device answers for, each with its
+// message and the focus on its edit; nothing goes on to the next page.
+TEST_F(NetworkTest, AddressRulesAndConflictsKeepThePage)
+{
+    struct Case {
+        const char* typed[5];
+        int32_t message;
+        int focus;
+    };
+    const Case cases[] = {
+        {{"127.0.0.1", "255.0.0.0", "", "", ""}, kMsgAddressLoopback, 0},
+        {{"224.0.0.5", "255.255.255.0", "", "", ""}, kMsgAddressMulticast, 0},
+        {{"192.168.1.0", "255.255.255.0", "", "", ""}, kMsgAddressIsNetwork, 0},
+        {{"192.168.1.255", "255.255.255.0", "", "", ""}, kMsgAddressIsBroadcast, 0},
+        {{"192.168.1.2", "255.255.255.0", "", "", ""}, kMsgAddressOfThisPc, 0},
+        {{"192.168.1.10", "255.255.255.0", "192.168.1.10", "", ""}, kMsgGatewayIsCamera, 2},
+        {{"192.168.1.10", "255.255.255.0", "", "0.0.0.7", ""}, kMsgPrimaryDnsUnusable, 3},
+        {{"192.168.1.10", "255.255.255.0", "", "", "127.0.0.53"}, kMsgSecondaryDnsUnusable, 4},
+        {{"192.168.1.30", "255.255.255.0", "", "", ""}, kMsgAddressOfOtherCamera, 0},
+        {{"192.168.1.40", "255.255.255.0", "", "", ""}, kMsgAddressAnswered, 0},
+        {{"169.254.7.8", "255.255.0.0", "", "", ""}, 0, -1},
+    };
+    CCamEngine engine;
+    engine.SetAdapterSource([] { return std::vector<AdapterAddresses>{{"eth0", {"192.168.1.2"}, true}}; });
+    const CamRecord gate = orvtest::MakeCameraRecord(9, "IPC", "Gate", {192, 168, 1, 30});
+    engine.AddRecords({&gate, 1});
+    const NeighbourProbe saved = PageNeighbourProbe();
+    PageNeighbourProbe() = [](const std::vector<uint32_t>& asked) {
+        std::vector<NeighbourAnswer> out;
+        for (uint32_t a : asked)
+            if (a == 0xC0A80128u) // 192.168.1.40
+                out.push_back({a, {0x0a, 0, 0, 0, 0, 0x28}});
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed[0]);
+        SetUp();
+        host.messages.clear();
+        boxes.Clear();
+        page = std::make_unique<CDlgNetWork>(&host);
+        page->Create();
+        page->SetEngine(&engine);
+        page->InitFromSettings(&settings);
+        page->show();
+        QTest::mouseClick(Radio(CDlgNetWork::kIdDhcpOff), Qt::LeftButton);
+        Type(c.typed);
+        page->SendCommand(IDC_NEXT);
+        if (c.message == 0) {
+            EXPECT_TRUE(boxes.Calls().empty()) << (boxes.Calls().empty() ? "" : Utf8(boxes.Calls()[0].text));
+            EXPECT_TRUE(PostedNext());
+            continue;
+        }
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        std::u16string expected = MessageText(page->Profile(), c.message);
+        if (c.message == kMsgAddressOfOtherCamera)
+            expected = FillMessage(expected, u"Gate (02:00:00:00:00:09)");
+        EXPECT_EQ(Utf8(boxes.Calls()[0].text), Utf8(expected));
+        EXPECT_EQ(page->focusWidget(), Edit(c.focus));
+        EXPECT_TRUE(host.Drain().empty());
+    }
+    PageNeighbourProbe() = saved;
 }

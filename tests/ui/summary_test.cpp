@@ -15,6 +15,9 @@
 #include "platform/qt/WinDefs.h"
 #include "ui/support/HostRecorder.h"
 #include "ui/support/TempSkin.h"
+#include "pages/DlgNetWorkChecks.h"
+#include "skin/core/LayoutReader.h"
+#include "support/WizardCameras.h"
 
 #include <QFile>
 #include <QTest>
@@ -377,4 +380,69 @@ TEST_F(SummaryTest, EnterAndEscapeNeverHideASummaryPage)
     EXPECT_TRUE(host.Drain().empty());
     EXPECT_TRUE(boxes.Calls().empty());
     EXPECT_EQ(sim.State().count("request"), 0u); // nothing was sent
+}
+
+// Whatever the summary pages would send for a fixed address passes the
+// network page's checks first: a refused edit gets its message and the
+// focus, and the camera hears nothing.
+TEST_F(SummaryTest, RefusedAddressesReachNoCamera)
+{
+    struct Case {
+        int edit;
+        const char* typed;
+        int32_t message;
+    };
+    const Case cases[] = {
+        {kIpAddr, "abc", kMsgBadAddress},
+        {kSubMask, "abc", kMsgBadMask},
+        {kIpAddr, "192.168.7.0", kMsgAddressIsNetwork},
+        {kIpAddr, "192.168.7.255", kMsgAddressIsBroadcast},
+        {kIpAddr, "192.168.7.2", kMsgAddressOfThisPc},
+        {kGateway, "192.168.7.9", kMsgGatewayIsCamera},
+        {kPriDns, "127.0.0.53", kMsgPrimaryDnsUnusable},
+        {kSecDns, "224.0.0.1", kMsgSecondaryDnsUnusable},
+        {kIpAddr, "192.168.7.30", kMsgAddressOfOtherCamera},
+        {kIpAddr, "192.168.7.40", kMsgAddressAnswered},
+    };
+    LoopbackSim sim({kCam});
+    ASSERT_TRUE(sim.Ready);
+    // This PC holds 192.168.7.2; "Gate" is listed at .30; some device
+    // answers for .40.
+    engine.SetAdapterSource([] { return std::vector<AdapterAddresses>{{"eth0", {"192.168.7.2"}, true}}; });
+    const uint8_t gateIp[4] = {192, 168, 7, 30};
+    const CamRecord gate = orvtest::MakeCameraRecord(9, "IPC-100", "Gate", gateIp);
+    engine.AddRecords({&gate, 1});
+    const NeighbourProbe saved = PageNeighbourProbe();
+    PageNeighbourProbe() = [](const std::vector<uint32_t>& asked) {
+        std::vector<NeighbourAnswer> out;
+        for (uint32_t a : asked)
+            if (a == 0xC0A80728u)
+                out.push_back({a, {0x0a, 0, 0, 0, 0, 0x28}});
+        return out;
+    };
+    const WizardSettings accepted = settings;
+    for (const Case& c : cases) {
+        settings = accepted;
+        boxes.Clear();
+        Open<CDlgNetWorkFinish>(sim.Port);
+        page->FindCtrlAs<CEdit>(c.edit)->setText(QString::fromUtf8(c.typed));
+        page->SendCommand(IDC_NEXT);
+        ASSERT_EQ(boxes.Calls().size(), 1u) << c.typed;
+        std::u16string expected = MessageText(page->Profile(), c.message);
+        if (c.message == kMsgAddressOfOtherCamera)
+            expected = FillMessage(expected, u"Gate (02:00:00:00:00:09)");
+        EXPECT_EQ(Utf8(boxes.Calls()[0].text), Utf8(expected)) << c.typed;
+        EXPECT_EQ(page->focusWidget(), page->FindCtrlAs<CEdit>(c.edit)) << c.typed;
+        EXPECT_TRUE(host.Drain().empty()) << c.typed;
+    }
+    // The wireless summaries send the stored addresses: checked the same.
+    WCopy(settings.CameraIP, u"192.168.7.255");
+    FillWireless(settings);
+    boxes.Clear();
+    Open<CDlgWirelessFinishNew>(sim.Port);
+    page->SendCommand(IDC_NEXT);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, MessageText(page->Profile(), kMsgAddressIsBroadcast));
+    PageNeighbourProbe() = saved;
+    EXPECT_EQ(sim.State().count("request"), 0u) << sim.State()["request"];
 }

@@ -77,15 +77,23 @@ int RunCameraWork(const CameraArgs& args, CCamEngine& engine, WizardSettings& se
         Put(settings.NewPwd, args.Value("--new-password"));
         Put(settings.ConfirmPwd, args.Value("--new-password"));
     }
+    // set-network's options with "--ip free" replaced by the address chosen.
+    CameraArgs network = args;
     if (cmd == "set-network") {
         // The camera's current values fill what the options leave out; a
-        // refusal ends the command before the login is sent.
+        // refusal (another camera or device on the address included) ends
+        // the command before the login is sent.
         WizardSettings probe = settings;
         NetworkRefusal why;
-        if (!ChooseNetwork(args, probe, why)) {
+        std::string chosen;
+        const NeighbourProbe neighbours = SystemNeighbourProbe();
+        if (!ResolveFreeAddress(network, engine, settings, neighbours, chosen, why) ||
+            !ChooseNetwork(network, probe, why, &engine, neighbours)) {
             std::fprintf(stderr, "orvanta-cli set-network: %s\n", why.text.c_str());
             return kExitUsage;
         }
+        if (!chosen.empty())
+            report.Add("freeAddress", chosen);
     }
     PageResult r = session.CheckLogin(id.c_str(), pwd.c_str());
     if (r != PageResult::Accepted)
@@ -106,7 +114,7 @@ int RunCameraWork(const CameraArgs& args, CCamEngine& engine, WizardSettings& se
             AddWireless(report, settings);
     } else if (cmd == "set-network" || cmd == "change-password") {
         NetworkRefusal why;
-        if (cmd == "set-network" && !ChooseNetwork(args, settings, why)) {
+        if (cmd == "set-network" && !ChooseNetwork(network, settings, why)) {
             std::fprintf(stderr, "orvanta-cli set-network: %s\n", why.text.c_str());
             return kExitUsage;
         }

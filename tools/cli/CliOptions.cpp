@@ -73,10 +73,11 @@ std::vector<CommandHelp> MakeCommands()
             CameraOptions({})},
         {"set-network", "--mac MAC (--dhcp | --ip A --mask M [--gw G] [--dns1 D] [--dns2 D]) [--name N] [--web-port P]",
             "Sets the camera's network.\n"
-            "Addresses are checked as the wizard's network page checks them, before anything is sent.",
+            "Addresses are checked as the wizard's network page checks them, before anything is sent;\n"
+            "another camera's address and one another device answers for are refused.",
             CameraOptions(ConfirmOptions({
                 {"--dhcp", K::Flag, nullptr, "the camera takes its address by DHCP"},
-                {"--ip", K::Value, "A", "fixed address"},
+                {"--ip", K::Value, "A", "fixed address, or 'free': one nobody uses on the adapter's subnet"},
                 {"--mask", K::Value, "M", "subnet mask (default: the camera's current one)"},
                 {"--gw", K::Value, "G", "gateway, inside the subnet, or empty (default: the camera's current one)"},
                 {"--dns1", K::Value, "D", "preferred DNS server (default: the camera's current one)"},

@@ -7,6 +7,7 @@
 #include "platform/core/WideText.h"
 #include "WirelessOptions.h"
 #include "wizard/WizardSettings.h"
+#include "wizard/AddressRules.h"
 #include "wizard/NetworkChecks.h"
 #include "wizard/WirelessLogic.h"
 #include "session/CameraSession.h"
@@ -36,10 +37,16 @@ int32_t PlanNetwork(const PlanRow& row, WizardSettings& s)
         return orv::ApplyNetworkEntries(true, {}, s);
     if (!row.FixedAddress())
         return 0;
+    std::u16string gateway = row.Gateway.value_or(std::u16string(View(s.Gateway)));
+    // A free address is on the adapter's subnet: the camera's gateway goes
+    // with it only when it is on that subnet too.
+    if (row.FreeIp && !row.Gateway && row.Ip && row.Mask && !gateway.empty() && gateway != u"0.0.0.0" &&
+        !orv::IsGatewayInSubnet(*row.Ip, *row.Mask, gateway))
+        gateway.clear();
     const orv::NetworkEntries typed{row.Ip.value_or(std::u16string(View(s.CameraIP))),
-        row.Mask.value_or(std::u16string(View(s.SubnetMask))), row.Gateway.value_or(std::u16string(View(s.Gateway))),
+        row.Mask.value_or(std::u16string(View(s.SubnetMask))), gateway,
         row.Dns1.value_or(std::u16string(View(s.PrimaryDNS))), row.Dns2.value_or(std::u16string(View(s.SecondaryDNS)))};
-    return orv::ApplyNetworkEntries(false, typed, s);
+    return orv::ApplyNetworkChoice(false, typed, s, orv::PcAddressesOf(orv::ListAdapters()));
 }
 
 // The camera's wireless settings were read back at login.

@@ -15,6 +15,7 @@
 #include "CliText.h"
 #include "Commands.h"
 #include "Credentials.h"
+#include "ProvisionAddresses.h"
 #include "ProvisionCamera.h"
 #include "ProvisionConfirm.h"
 #include "ProvisionJobs.h"
@@ -126,7 +127,7 @@ int RunProvisionCommand(int argc, char** argv)
         PrintProvisionUsage();
         return kExitUsage;
     }
-    const Plan plan = ReadPlanFile(args.PlanPath);
+    Plan plan = ReadPlanFile(args.PlanPath);
     if (plan.Windows1252)
         std::fprintf(stderr, "orvanta-cli provision: %s is not UTF-8 text; read as Windows-1252\n",
             args.PlanPath.c_str());
@@ -160,6 +161,18 @@ int RunProvisionCommand(int argc, char** argv)
         const std::optional<orv::FoundCamera> camera = search.Record(recordOf[i]);
         if (recordOf[i] < 0)
             results[i].Outcome.Message = "not found: the camera did not answer the search";
+    }
+    // The plan's addresses as a whole, before any camera hears anything.
+    const PlanAddressCheck addresses = CheckPlanAddresses(plan.Rows, recordOf, search, orv::SystemNeighbourProbe());
+    for (std::size_t i : queued) {
+        if (!addresses.Chosen[i].empty())
+            std::fprintf(stderr, "orvanta-cli provision: line %d: free address %s\n", plan.Rows[i].Line,
+                addresses.Chosen[i].c_str());
+        const std::optional<orv::FoundCamera> camera = search.Record(recordOf[i]);
+        if (!addresses.Refusals[i].empty())
+            results[i].Outcome.Message = "bad row: " + addresses.Refusals[i];
+        else if (recordOf[i] < 0)
+            continue; // "not found", said above
         else if (camera && camera->MacShared()) // settings would reach every camera answering with it
             results[i].Outcome.Message = "mac-shared: " + SkinMessage(orv::kMsgMacShared);
         else

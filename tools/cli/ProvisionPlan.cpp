@@ -6,6 +6,7 @@
 
 #include "ProvisionCsv.h"
 #include "ProvisionRow.h"
+#include "wizard/AddressRules.h"
 #include "wizard/NetworkChecks.h"
 #include "wizard/WirelessChecks.h"
 #include "skin/core/BuiltinMessages.h"
@@ -15,7 +16,7 @@ namespace orvcli {
 
 bool PlanRow::FixedAddress() const
 {
-    return Dhcp == 0 || Ip || Mask || Gateway || Dns1 || Dns2;
+    return Dhcp == 0 || Ip || FreeIp || Mask || Gateway || Dns1 || Dns2;
 }
 
 bool PlanRow::ChangesNetwork() const
@@ -48,8 +49,17 @@ std::string NetworkCheckText(int32_t message)
     case orv::kMsgBadGateway: return "gateway: not an address inside the camera's subnet";
     case orv::kMsgBadPrimaryDns: return "dns1: not a valid address";
     case orv::kMsgBadSecondaryDns: return "dns2: not a valid address";
-    default: return message ? "network check " + std::to_string(message) : "";
+    default: break;
     }
+    // The address rules' own words, on one line.
+    static constexpr const char* kFields[] = {"ip", "mask", "gateway", "dns1", "dns2"};
+    const int field = orv::NetworkFieldOf(message);
+    std::string text = orv::Utf8(orv::AddressRuleText(message));
+    if (field < 0 || text.empty())
+        return message ? "network check " + std::to_string(message) : "";
+    for (std::size_t at; (at = text.find("\\\\")) != std::string::npos;)
+        text.replace(at, 2, " ");
+    return std::string(kFields[field]) + ": " + text;
 }
 
 std::string WirelessCheckText(int32_t message)

@@ -23,6 +23,7 @@ struct PlanRow {
     std::optional<std::u16string> User, Password, NewPassword, Name, Essid, Key;
     // Addresses, normalised as the network page stores them.
     std::optional<std::u16string> Ip, Mask, Gateway, Dns1, Dns2;
+    bool FreeIp = false; // the ip cell says "free": an address is chosen on the adapter's subnet
     std::optional<int32_t> Dhcp, WebPort, Channel;
     PlanSecurity Security = PlanSecurity::Keep;
     std::string Error;   // why the row is refused; empty for a good row

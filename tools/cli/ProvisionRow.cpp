@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "wizard/WizardSettings.h"
+#include "wizard/AddressRules.h"
 #include "wizard/NetworkChecks.h"
 #include "wizard/WirelessChecks.h"
 #include "platform/core/CameraText.h"
@@ -195,7 +196,12 @@ void ReadCell(PlanColumn col, const std::string& raw, PlanRow& row, RowReader& r
     case PlanColumn::Dhcp: r.Number(row.Dhcp, cell, "dhcp", 0, 1); break;
     case PlanColumn::WebPort: r.Number(row.WebPort, cell, "web_port", 1, 65535); break;
     case PlanColumn::Channel: r.Number(row.Channel, cell, "channel", 1, 32); break;
-    case PlanColumn::Ip: r.Address(row.Ip, cell, "ip", true); break;
+    case PlanColumn::Ip:
+        if (Lower(cell) == "free")
+            row.FreeIp = true;
+        else
+            r.Address(row.Ip, cell, "ip", true);
+        break;
     case PlanColumn::Mask: r.Address(row.Mask, cell, "mask", true); break;
     case PlanColumn::Gateway: r.Address(row.Gateway, cell, "gateway", false); break;
     case PlanColumn::Dns1: r.Address(row.Dns1, cell, "dns1", false); break;
@@ -213,6 +219,18 @@ void CheckRow(PlanRow& row, RowReader& r)
     if (row.Ip && row.Mask && row.Gateway && !row.Gateway->empty() &&
         !orv::IsGatewayInSubnet(*row.Ip, *row.Mask, *row.Gateway))
         r.Refuse(NetworkCheckText(orv::kMsgBadGateway));
+    if (row.FreeIp && row.Dhcp == 1)
+        r.Refuse("ip free: planned together with dhcp 1");
+    if (row.Ip && row.Ok()) {
+        // The address rules as far as the row's cells tell; without a mask
+        // the subnet's edges wait until the camera's own mask is known.
+        const orv::NetworkEntries planned{*row.Ip, row.Mask.value_or(u"0.0.0.0"), row.Gateway.value_or(u""),
+            row.Dns1.value_or(u""), row.Dns2.value_or(u"")};
+        // This PC's addresses, read once for the whole plan.
+        static const std::vector<uint32_t> pc = orv::PcAddressesOf(orv::ListAdapters());
+        if (const int32_t refused = orv::CheckAddressRules(planned, pc))
+            r.Refuse(NetworkCheckText(refused));
+    }
     const bool keyed = row.Security == PlanSecurity::Wep || row.Security == PlanSecurity::Wpa ||
                        row.Security == PlanSecurity::Wpa2;
     if (row.Key && !keyed)

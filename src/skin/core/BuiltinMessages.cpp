@@ -1,5 +1,7 @@
 #include "skin/core/BuiltinMessages.h"
 
+#include "wizard/AddressRules.h"
+
 namespace orv {
 
 std::u16string_view BuiltinMessageText(int number)
@@ -47,7 +49,7 @@ std::u16string_view BuiltinMessageText(int number)
         return u"The camera did not answer; it may have taken the settings: search again.\\A camera restarts "
                u"after its settings and can take a minute and a half to answer again.";
     default:
-        return {};
+        return AddressRuleText(number);
     }
 }
 

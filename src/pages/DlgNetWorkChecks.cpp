@@ -1,0 +1,25 @@
+#include "pages/DlgNetWorkChecks.h"
+
+#include "platform/qt/MessageBox.h"
+#include "platform/qt/StdControls.h"
+#include "platform/qt/WinDefs.h"
+#include "skin/core/LayoutReader.h"
+
+namespace orv {
+
+NeighbourProbe& PageNeighbourProbe()
+{
+    static NeighbourProbe probe = SystemNeighbourProbe();
+    return probe;
+}
+
+void ShowNetworkRefusal(CWizardPage& page, const NetworkVerdict& verdict, const int (&editIds)[5])
+{
+    const int field = NetworkFieldOf(verdict.message);
+    if (field >= 0)
+        if (auto* edit = page.FindCtrlAs<CEdit>(editIds[field]))
+            edit->setFocus();
+    AfxMessageBox(VerdictText(verdict, MessageText(page.Profile(), verdict.message)), MB_ICONEXCLAMATION, &page);
+}
+
+} // namespace orv
