@@ -171,6 +171,7 @@ PageResult CSummaryPage::ApplyToCamera()
     CWaitCursor wait;
     if (!AddressesAccepted())
         return PageResult::Failed;
+    WizardSettings& s = *m_pSettings;
     CameraSession& session = Session();
     // The camera's waits are slept by the step's worker; the page stays busy
     // meanwhile.
