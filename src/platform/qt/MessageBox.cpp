@@ -97,7 +97,13 @@ int AfxMessageBox(const std::u16string& text, unsigned type, QWidget* parent)
         std::fprintf(stderr, "message box (not shown, offscreen): %s\n", body.toLocal8Bit().constData());
         return DefaultAnswer(type);
     }
-    QMessageBox box(IconOf(type), ProgramTitle(), body, QMessageBox::NoButton, parent);
+    // The box belongs to the wizard's window, not to the page inside it:
+    // the desktop keeps it above that window and centred on it. It is a
+    // box, not a window to keep: a title and a close button, no minimise or
+    // maximise.
+    QWidget* owner = parent != nullptr ? parent->window() : nullptr;
+    QMessageBox box(IconOf(type), ProgramTitle(), body, QMessageBox::NoButton, owner);
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     box.setTextFormat(Qt::PlainText);
     const std::vector<ButtonMap> buttons = ButtonsOf(type);
     for (const ButtonMap& b : buttons)

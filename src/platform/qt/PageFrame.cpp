@@ -1,0 +1,51 @@
+#include "platform/qt/PageFrame.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+namespace orv {
+
+CPageFrame::CPageFrame() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("WizardWindow"));
+}
+
+CPageFrame::~CPageFrame() = default;
+
+CPageFrame* CPageFrame::FrameOf(const QWidget* w)
+{
+    return w ? qobject_cast<CPageFrame*>(w->window()) : nullptr;
+}
+
+void CPageFrame::SetPage(QWidget* page)
+{
+    if (page == nullptr || page->parentWidget() != this)
+        return;
+    // The page before goes out of sight first, so the keyboard focus it
+    // held does not wander to a control of the new page on its way out;
+    // both happen before the window repaints, so nothing flickers.
+    QWidget* before = m_page;
+    if (before != nullptr && before != page)
+        before->hide();
+    page->move(0, 0);
+    // A skin may give its pages different sizes: the window follows the
+    // page, its top-left corner staying where it is. The size is fixed,
+    // which also tells a tiling compositor that the window floats.
+    setFixedSize(page->size());
+    m_page = page;
+    page->show();
+    page->raise();
+}
+
+// The desktop's close button or close request: the page decides (it reports
+// Exit to the host); the window itself stays until the host ends the run.
+void CPageFrame::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    if (m_page != nullptr) {
+        QCloseEvent pageClose;
+        QCoreApplication::sendEvent(m_page, &pageClose);
+    }
+}
+
+} // namespace orv
