@@ -9,7 +9,9 @@
 
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QMessageBox>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QProcess>
@@ -128,7 +130,7 @@ TEST_F(WaylandWizard, OneWindowKeepsItsPlaceWhilePagesChange)
         ASSERT_TRUE(OurWindow(QSize(640, 480), first));
         EXPECT_EQ(first.name, QStringLiteral("Orvanta"));
         EXPECT_EQ(first.rect.topLeft(), QPoint(192, 144)) << "centred on the 1024 x 768 screen";
-        const QPoint body(200, 110); // below the header on the list page, inside the About page's header
+        const QPoint body(420, 140); // the list's heading on the list page, inside the About page's header
         QImage shot = ShotWhen(first.rect.topLeft() + body, [](QRgb c) { return qGray(c) > 200; });
         SaveShot(shot, "wayland-list.png");
         ExpectDrawnWhole(shot, first.rect, "list page");
@@ -212,7 +214,8 @@ TEST_F(WaylandWizard, WindowFollowsThePageSizeInPlace)
 }
 
 // A message box opens over the wizard's window, centred on it, even after
-// the user moved the window away from the middle of the screen.
+// the user moved the window away from the middle of the screen: a
+// compositor would put a window of its own in the middle of the screen.
 TEST_F(WaylandWizard, MessageBoxCentredOnTheWindow)
 {
     COrvantaDlg host;
@@ -235,27 +238,46 @@ TEST_F(WaylandWizard, MessageBoxCentredOnTheWindow)
         QTimer looker;
         looker.setInterval(50);
         QObject::connect(&looker, &QTimer::timeout, [&] {
-            auto* open = QApplication::activeModalWidget();
-            if (looked || busy || !open)
+            QWidget* window = w.Page()->window();
+            auto* open = window->findChild<QMessageBox*>();
+            if (looked || busy)
                 return;
-            busy = true;
-            SwayWindow box;
-            for (const SwayWindow& s : SwayTree::Windows(getpid()))
-                if (s.conId != win.conId && s.rect.width() > 0)
-                    box = s;
-            if (box.conId != 0) {
-                looked = true;
-                EXPECT_LE(std::abs(box.rect.center().x() - win.rect.center().x()), 2) << "box at x " << box.rect.x();
-                EXPECT_LE(std::abs(box.rect.center().y() - win.rect.center().y()), 2) << "box at y " << box.rect.y();
-                QTest::qWait(200);
-                SaveShot(SwayTree::Screenshot(), "wayland-box.png");
-                // The user closes the box.
-                EXPECT_TRUE(SwayTree::Command(box.conId, QStringLiteral("kill")));
-            } else if (clock.elapsed() > 5000) {
-                looked = true;
-                ADD_FAILURE() << "the box never showed";
-                open->close();
+            if (open == nullptr || !open->isVisible()) {
+                if (clock.elapsed() > 5000) {
+                    looked = true;
+                    ADD_FAILURE() << "the box never showed";
+                    if (QWidget* modal = QApplication::activeModalWidget())
+                        modal->close();
+                    else if (open)
+                        open->close();
+                }
+                return;
             }
+            busy = true;
+            looked = true;
+            // No window of its own for the compositor to place: inside the
+            // wizard's window, centred on it.
+            const std::vector<SwayWindow> all = SwayTree::Windows(getpid());
+            EXPECT_EQ(all.size(), 1u) << Described(all);
+            EXPECT_FALSE(open->isWindow());
+            const QRect box = open->geometry();
+            EXPECT_LE(std::abs(box.center().x() - window->rect().center().x()), 1) << "box at x " << box.x();
+            EXPECT_LE(std::abs(box.center().y() - window->rect().center().y()), 1) << "box at y " << box.y();
+            // On the screen where the compositor shows the window: the
+            // box's border line with the list's white outside it.
+            const QPoint border = win.rect.topLeft() + QPoint(box.left(), box.center().y());
+            const QImage shot = ShotWhen(border, [](QRgb c) { return qGray(c) < 200; });
+            SaveShot(shot, "wayland-box.png");
+            EXPECT_LT(qGray(shot.pixel(border)), 200) << "no box border on the screen";
+            EXPECT_GT(qGray(shot.pixel(border - QPoint(2, 0))), 230) << "not where the box should be";
+            EXPECT_GT(qGray(shot.pixel(border + QPoint(4, 0))), 200) << "not the box's inside";
+            // The user closes it with its close button.
+            auto* close = open->findChild<QAbstractButton*>(QStringLiteral("MessageBoxClose"));
+            EXPECT_NE(close, nullptr);
+            if (close)
+                close->click();
+            else
+                open->close();
             busy = false;
         });
         looker.start();
@@ -293,7 +315,8 @@ TEST_F(WaylandWizard, EveryExitEndsTheProcess)
             // Close every window it has (a box may have opened meanwhile).
             SwayTree::Run(QStringLiteral("swaymsg"), {QStringLiteral("[pid=%1]").arg(p.processId()), QStringLiteral("kill")});
         }
-        if (!p.waitForFinished(2000)) {
+        // (It may have ended already, while swaymsg ran.)
+        if (p.state() != QProcess::NotRunning && !p.waitForFinished(2000)) {
             ++slow;
             ADD_FAILURE() << "run " << run << ": still running 2 s after its window was closed";
             p.kill();

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 
 namespace orv {
 
@@ -42,6 +43,12 @@ void CPageFrame::SetPage(QWidget* page)
 void CPageFrame::closeEvent(QCloseEvent* e)
 {
     e->ignore();
+    m_bClosing = true;
+    // A box inside the window closes with it (its close answer), so the
+    // page it belongs to becomes idle and its Exit can run.
+    for (QDialog* box : findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+        if (!box->isWindow() && box->isVisible())
+            box->close();
     if (m_page != nullptr) {
         QCloseEvent pageClose;
         QCoreApplication::sendEvent(m_page, &pageClose);

@@ -8,7 +8,8 @@
 // desktop sees no window appear and vanish on each page change.
 //
 // The window is frameless and as large as the page it shows. Closing it (the
-// desktop's close) is a close of the page, which the page reports as Exit.
+// desktop's close) is a close of the page, which the page reports as Exit;
+// a box open inside the window is closed with it.
 #include <QPointer>
 #include <QWidget>
 
@@ -30,11 +31,16 @@ public:
     // The wizard window `w` belongs to, or null.
     static CPageFrame* FrameOf(const QWidget* w);
 
+    // The user closed the window: the run is ending, and nothing more is
+    // asked (a box opened from now on takes its close answer at once).
+    bool Closing() const { return m_bClosing; }
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
     QPointer<QWidget> m_page;
+    bool m_bClosing = false;
 };
 
 } // namespace orv
