@@ -438,11 +438,18 @@ PAGES = {
 }
 
 
-def wrap(text, size, width):
+def wrap(text, size_or_font, width):
+    """Lines of at most `width`, measured at 1x for a font size, or with the
+    font given."""
+    if isinstance(size_or_font, (int, float)):
+        def measure(t):
+            return text_width(t, size_or_font)
+    else:
+        measure = size_or_font.getlength
     lines, line = [], ''
     for word in text.split():
         trial = (line + ' ' + word).strip()
-        if text_width(trial, size) <= width or not line:
+        if measure(trial) <= width or not line:
             line = trial
         else:
             lines.append(line)

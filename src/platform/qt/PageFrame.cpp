@@ -1,5 +1,6 @@
 #include "platform/qt/PageFrame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
@@ -36,6 +37,24 @@ void CPageFrame::SetPage(QWidget* page)
     m_page = page;
     page->show();
     page->raise();
+    GiveFocusTo(page);
+}
+
+// A new window gets the keyboard focus on its first control when the
+// desktop activates it; a page shown in a window that stays active gets it
+// here, the same way: the control the page asked for, else the first in
+// its tab order.
+void CPageFrame::GiveFocusTo(QWidget* page)
+{
+    QWidget* now = QApplication::focusWidget();
+    if (now != nullptr && page->isAncestorOf(now))
+        return;
+    QWidget* asked = page->focusWidget();
+    if (asked != nullptr && page->isAncestorOf(asked) && asked->isVisible() && asked->isEnabled()) {
+        asked->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    focusNextPrevChild(true);
 }
 
 // The desktop's close button or close request: the page decides (it reports

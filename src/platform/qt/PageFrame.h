@@ -39,6 +39,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void GiveFocusTo(QWidget* page);
+
     QPointer<QWidget> m_page;
     bool m_bClosing = false;
 };
