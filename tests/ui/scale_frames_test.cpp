@@ -13,6 +13,8 @@
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/Shell.h"
 #include "skin/PicButton.h"
+#include "skin/PictureFile.h"
+#include "ui/support/TempSkin.h"
 
 #include <QTest>
 
@@ -125,4 +127,53 @@ TEST(ScaledFrames, PagesUseTheSharpPictures)
                 EXPECT_EQ(button->StatePicture().deviceIndependentSize().toSize(), button->size());
             }
     }
+}
+
+// Which picture a scaled display gets for a skin's `name.ext`: the @2x
+// companion only when it is exactly twice the size; the plain picture
+// decides whether there is a picture at all.
+TEST(ScaledFrames, SharpCompanionChosenOnlyWhenItFits)
+{
+    struct Case {
+        const char* what;
+        const char* plain;        // written at 40 x 20, or nullptr
+        const char* companion;    // file name written beside it, or nullptr
+        QSize companionSize;
+        qreal ratio;              // of the loaded picture; 0: none loads
+    };
+    const Case cases[] = {
+        {"companion twice the size", "a.png", "a@2x.png", QSize(80, 40), 2.0},
+        {"no companion", "b.png", nullptr, QSize(), 1.0},
+        {"companion of another size", "c.png", "c@2x.png", QSize(70, 40), 1.0},
+        {"companion in another format", "d.bmp", "d@2x.bmp", QSize(80, 40), 2.0},
+        {"companion without a plain picture", nullptr, "e@2x.png", QSize(80, 40), 0.0},
+    };
+    TempSkin skin;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.plain)
+            skin.WritePicture(QStringLiteral("Image/") + QLatin1String(c.plain), 40, 20, 10);
+        if (c.companion)
+            skin.WritePicture(QStringLiteral("Image/") + QLatin1String(c.companion), c.companionSize.width(),
+                c.companionSize.height(), 200);
+        const std::string name = c.plain ? c.plain : "e.png";
+        const QPixmap pic = LoadPictureFile(skin.Folder() + "Image/" + name);
+        if (c.ratio == 0.0) {
+            EXPECT_TRUE(pic.isNull());
+            continue;
+        }
+        ASSERT_FALSE(pic.isNull());
+        EXPECT_EQ(pic.devicePixelRatio(), c.ratio);
+        EXPECT_EQ(pic.deviceIndependentSize().toSize(), QSize(40, 20)) << "takes the plain picture's room";
+        // The pixels are the companion's (tint 200) or the plain one's (10).
+        EXPECT_EQ(qBlue(pic.toImage().pixel(1, 1)), c.ratio == 2.0 ? 200 : 10);
+    }
+    struct PathCase {
+        const char* path;
+        const char* companion;
+    };
+    for (const PathCase& p : {PathCase{"/s/Image/bg.png", "/s/Image/bg@2x.png"}, PathCase{"/s/Image/bg", "/s/Image/bg@2x"},
+                              PathCase{"/s/my.skin/bg", "/s/my.skin/bg@2x"}, PathCase{"/s/Image/.png", "/s/Image/.png@2x"},
+                              PathCase{"/s/Image/a.b.gif", "/s/Image/a.b@2x.gif"}})
+        EXPECT_EQ(HiDpiPicturePath(p.path), p.companion) << p.path;
 }
