@@ -35,14 +35,17 @@ output HEADLESS-1 resolution 1024x768 position 0 0 background #203040 solid_colo
 default_border none
 default_floating_border none
 CONF
-as_user() {
-  setpriv --reuid=$user --regid=$user --clear-groups env -i PATH=/usr/bin:/bin HOME="$dir/home" \
-    XDG_RUNTIME_DIR="$dir/run" LC_ALL=C.UTF-8 "$@"
-}
-as_user WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+# A plain command (no shell function), so that a process started in the
+# background is the compositor or the program itself: setpriv and env
+# replace themselves by it, and its process id is the one to stop.
+as_user="setpriv --reuid=$user --regid=$user --clear-groups env -i PATH=/usr/bin:/bin HOME=$dir/home
+  XDG_RUNTIME_DIR=$dir/run LC_ALL=C.UTF-8"
+$as_user WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
   sway -c "$dir/sway.conf" >"$dir/sway.log" 2>&1 &
 sway=$!
+prog=
 cleanup() {
+  [ -n "$prog" ] && kill "$prog" 2>/dev/null
   kill "$sway" 2>/dev/null
   wait "$sway" 2>/dev/null
   rm -rf "$dir"
@@ -63,9 +66,14 @@ if [ -z "$sock" ] || [ ! -S "$dir/run/wayland-1" ]; then
   cat "$dir/sway.log"
   exit 1
 fi
-as_user WAYLAND_DISPLAY=wayland-1 SWAYSOCK="$sock" QT_QPA_PLATFORM=wayland ORVANTA_SHOTS="$dir/shots" \
-  ${QT_SCALE_FACTOR:+QT_SCALE_FACTOR=$QT_SCALE_FACTOR} "$@"
+# In the background and waited for, so that a stop request ends the run
+# (and the compositor) at once.
+$as_user WAYLAND_DISPLAY=wayland-1 SWAYSOCK="$sock" QT_QPA_PLATFORM=wayland ORVANTA_SHOTS="$dir/shots" \
+  ${QT_SCALE_FACTOR:+QT_SCALE_FACTOR=$QT_SCALE_FACTOR} "$@" &
+prog=$!
+wait "$prog"
 rc=$?
+prog=
 out=${ORVANTA_SHOTS_OUT:-test-shots/wayland}
 if ls "$dir"/shots/*.png >/dev/null 2>&1; then
   mkdir -p "$out" && cp "$dir"/shots/*.png "$out"/
