@@ -327,3 +327,47 @@ TEST_F(WaylandWizard, EveryExitEndsTheProcess)
     }
     EXPECT_EQ(slow, 0);
 }
+
+// The user closes the wizard's window while a box is open in it: the box
+// closes with it (its close answer) and the run ends.
+TEST_F(WaylandWizard, ClosingTheWindowClosesItsBoxAndEndsTheRun)
+{
+    COrvantaDlg host;
+    FeedCameras(host.m_Engine, {{orvtest::MakeCameraRecord(1, "C1", "Hall", {198, 18, 1, 50})}});
+    WizardDriver w(host, orvtest::BoxMode::Real);
+    int answer = 0;
+    w.Run([&] {
+        ASSERT_TRUE(w.WaitForPage(kPageListCam));
+        ASSERT_TRUE(w.WaitSearchDone());
+        SwayWindow win;
+        ASSERT_TRUE(OurWindow(QSize(640, 480), win));
+        bool closed = false;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer closer;
+        closer.setInterval(50);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto* open = w.Page() ? w.Page()->window()->findChild<QMessageBox*>() : nullptr;
+            if (closed || open == nullptr || !open->isVisible()) {
+                if (!closed && clock.elapsed() > 5000 && open) {
+                    closed = true;
+                    ADD_FAILURE() << "the box never showed";
+                    open->close();
+                }
+                return;
+            }
+            closed = true;
+            EXPECT_TRUE(SwayTree::Command(win.conId, QStringLiteral("kill")));
+        });
+        closer.start();
+        // A WPS-style question: Retry or Cancel; closing means Cancel.
+        answer = w.Page()->ShowMessage(7, MB_RETRYCANCEL);
+        closer.stop();
+        EXPECT_TRUE(closed);
+        // Whatever the page asks afterwards is answered at once.
+        EXPECT_EQ(w.Page() ? w.Page()->ShowMessage(8, MB_YESNO) : IDNO, IDNO);
+        EXPECT_TRUE(WizardDriver::WaitUntil([&] { return host.Ended(); }, 3000)) << "the run went on";
+    });
+    EXPECT_EQ(answer, IDCANCEL);
+    EXPECT_TRUE(host.Ended());
+}

@@ -179,14 +179,6 @@ int AfxMessageBox(const std::u16string& text, unsigned type, QWidget* parent)
         bool on;
         ~RestoreCursor() { ShowWaitCursor(on); }
     } restore{waiting};
-    if (g_hook != nullptr)
-        return g_hook->Take(text, type);
-    QString body = QString::fromStdU16String(text);
-    body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        std::fprintf(stderr, "message box (not shown, offscreen): %s\n", body.toLocal8Bit().constData());
-        return DefaultAnswer(type);
-    }
     QWidget* owner = parent != nullptr ? parent->window() : nullptr;
     const std::vector<ButtonMap> buttons = ButtonsOf(type);
     // Closed without a button: the answer Escape gives.
@@ -200,6 +192,14 @@ int AfxMessageBox(const std::u16string& text, unsigned type, QWidget* parent)
     // ends, nothing more is asked.
     if (const CPageFrame* frame = CPageFrame::FrameOf(owner); frame != nullptr && frame->Closing())
         return closeAnswer();
+    if (g_hook != nullptr)
+        return g_hook->Take(text, type);
+    QString body = QString::fromStdU16String(text);
+    body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        std::fprintf(stderr, "message box (not shown, offscreen): %s\n", body.toLocal8Bit().constData());
+        return DefaultAnswer(type);
+    }
     CWindowBox box(IconOf(type), ProgramTitle(), body, owner);
     box.setTextFormat(Qt::PlainText);
     for (const ButtonMap& b : buttons)
