@@ -47,6 +47,9 @@ for lib in libc6 libqt6widgets6 libssl3; do
   [[ $depends == *"$lib"* ]] || problem "Depends lacks $lib: $depends"
 done
 
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ $recommends == *qt6-wayland* ]] || problem "Recommends lacks qt6-wayland: $recommends"
+
 desktop-file-validate "$work/root/usr/share/applications/org.orvanta.orvanta.desktop" || problem "desktop-file-validate"
 appstreamcli validate --no-net --pedantic "$work/root/usr/share/metainfo/org.orvanta.orvanta.metainfo.xml" >"$work/as" 2>&1 \
   || { cat "$work/as"; problem "appstreamcli validate"; }

@@ -1,6 +1,11 @@
 #!/usr/bin/python3
 """Draws the pictures of the default skin (data/Image) from data/Orvanta.ini.
 
+Each picture is made twice: `name.png` at the page's own pixels and
+`name@2x.png` at twice the size for scaled displays (the wizard uses it when
+the display's scale is above 1), drawn anew at that size, not enlarged, so
+its text and edges are as sharp as the program's live text.
+
 Page backgrounds carry the header, the page title and the labels of controls
 that have no label of their own; every picture button is drawn over the piece
 of its page background it covers, so rounded corners blend in. Positions come
@@ -101,6 +106,7 @@ PAGE_W, PAGE_H = 640, 480
 HEADER_H = 60
 FOOTER_Y = 420
 SS = 4                      # supersampling factor for shapes
+K = 1                       # pixels per page pixel of the pictures being made (1 or 2)
 
 INK = (27, 42, 58)
 MUTED = (90, 107, 125)
@@ -116,10 +122,38 @@ CARD_EDGE = (221, 230, 240)
 WHITE = (255, 255, 255)
 
 
-def font(size, bold=False):
+def font(size, bold=False, scale=None):
+    """The font for drawing at the current scale (or at `scale`)."""
     name = 'DejaVuSans-Bold.ttf' if bold else 'DejaVuSans.ttf'
-    return ImageFont.truetype(os.path.join(FONT_DIR, name), size,
+    return ImageFont.truetype(os.path.join(FONT_DIR, name), size * (K if scale is None else scale),
                               layout_engine=ImageFont.Layout.BASIC)
+
+
+def text_width(text, size, bold=False):
+    """Width in page pixels, measured at 1x, so that line breaks and
+    positions are the same in both sizes of a picture."""
+    return font(size, bold, scale=1).getlength(text)
+
+
+class Pen:
+    """Drawing on a picture made at K times the page's pixels, in page
+    coordinates."""
+
+    def __init__(self, img):
+        self.d = ImageDraw.Draw(img)
+
+    def text(self, xy, text, **kw):
+        self.d.text((xy[0] * K, xy[1] * K), text, **kw)
+
+    def hline(self, x0, y, x1, fill):
+        """A rule one page pixel high."""
+        if K == 1:
+            self.d.line((x0, y, x1, y), fill=fill)
+        else:
+            self.d.rectangle((round(x0 * K), y * K, round(x1 * K) + K - 1, y * K + K - 1), fill=fill)
+
+    def rectangle(self, box, fill):
+        self.d.rectangle(tuple(v * K for v in box), fill=fill)
 
 
 def lerp(a, b, t):
@@ -139,8 +173,9 @@ def v_gradient(w, h, top, bottom):
 
 
 def shape_layer(w, h):
-    """A supersampled transparent layer and its draw object."""
-    layer = Image.new('RGBA', (w * SS, h * SS), (0, 0, 0, 0))
+    """A supersampled transparent layer of w x h page pixels and its draw
+    object."""
+    layer = Image.new('RGBA', (w * SS * K, h * SS * K), (0, 0, 0, 0))
     return layer, ImageDraw.Draw(layer)
 
 
@@ -150,13 +185,17 @@ def flatten(img, layer):
 
 
 def s(*v):
-    return [int(round(x * SS)) for x in v]
+    return [int(round(x * SS * K)) for x in v]
+
+
+def page_size(img):
+    return img.size[0] // K, img.size[1] // K
 
 
 # ------------------------------------------------------------------- icons
 def draw_icon(d, kind, cx, cy, color, r=6.0):
     """Line icons on a supersampled draw object, centred at (cx, cy)."""
-    lw = max(1, int(round(1.8 * SS)))
+    lw = max(1, int(round(1.8 * SS * K)))
     c = color
     if kind == 'next':
         d.line(s(cx - r, cy, cx + r, cy), fill=c, width=lw)
@@ -172,7 +211,7 @@ def draw_icon(d, kind, cx, cy, color, r=6.0):
         d.line(s(cx - k, cy + k, cx + k, cy - k), fill=c, width=lw)
     elif kind == 'search':
         d.ellipse(s(cx - r, cy - r, cx + r * 0.4, cy + r * 0.4), outline=c, width=lw)
-        d.line(s(cx + r * 0.25, cy + r * 0.25, cx + r, cy + r), fill=c, width=lw + SS // 2)
+        d.line(s(cx + r * 0.25, cy + r * 0.25, cx + r, cy + r), fill=c, width=lw + SS * K // 2)
     elif kind == 'web':
         d.ellipse(s(cx - r, cy - r, cx + r, cy + r), outline=c, width=lw)
         d.ellipse(s(cx - r * 0.45, cy - r, cx + r * 0.45, cy + r), outline=c, width=lw)
@@ -229,25 +268,25 @@ LOOKS = {
 def draw_button(crop, name, state):
     label, look, icon, side = BUTTONS[name]
     top, bottom, border, ink, shadow = LOOKS[look][state]
-    w, h = crop.size
+    w, h = page_size(crop)
     img = crop.convert('RGB')
     radius = min(8, h // 2 - 2)
     layer, d = shape_layer(w, h)
     inset = 1.0
     if shadow:
-        d.rounded_rectangle(s(inset, inset + 1.2, w - inset, h - inset + 0.6), radius * SS,
+        d.rounded_rectangle(s(inset, inset + 1.2, w - inset, h - inset + 0.6), radius * SS * K,
                             fill=(10, 30, 60, shadow))
     mask = Image.new('L', layer.size, 0)
-    ImageDraw.Draw(mask).rounded_rectangle(s(inset, inset, w - inset, h - inset - 0.6), radius * SS, fill=255)
+    ImageDraw.Draw(mask).rounded_rectangle(s(inset, inset, w - inset, h - inset - 0.6), radius * SS * K, fill=255)
     fill = v_gradient(layer.size[0], layer.size[1], top, bottom).convert('RGBA')
     layer.paste(fill, (0, 0), mask)
-    d.rounded_rectangle(s(inset, inset, w - inset, h - inset - 0.6), radius * SS, outline=border + (255,),
-                        width=SS)
+    d.rounded_rectangle(s(inset, inset, w - inset, h - inset - 0.6), radius * SS * K, outline=border + (255,),
+                        width=SS * K)
     flatten(img, layer)
 
     f = font(13, bold=True)
     shift = 1 if state == 'down' else 0
-    tw = f.getlength(label)
+    tw = text_width(label, 13, bold=True)
     gap, iw = 8, 13
     total = tw + gap + iw
     x0 = (w - total) / 2
@@ -259,7 +298,7 @@ def draw_button(crop, name, state):
     layer, d = shape_layer(w, h)
     draw_icon(d, icon, icon_cx, cy, ink + (255,))
     flatten(img, layer)
-    ImageDraw.Draw(img).text((round(text_x), round(cy)), label, font=f, fill=ink, anchor='lm')
+    Pen(img).text((round(text_x * K) / K, round(cy * K) / K), label, font=f, fill=ink, anchor='lm')
     return img
 
 
@@ -399,11 +438,18 @@ PAGES = {
 }
 
 
-def wrap(text, f, width):
+def wrap(text, size_or_font, width):
+    """Lines of at most `width`, measured at 1x for a font size, or with the
+    font given."""
+    if isinstance(size_or_font, (int, float)):
+        def measure(t):
+            return text_width(t, size_or_font)
+    else:
+        measure = size_or_font.getlength
     lines, line = [], ''
     for word in text.split():
         trial = (line + ' ' + word).strip()
-        if f.getlength(trial) <= width or not line:
+        if measure(trial) <= width or not line:
             line = trial
         else:
             lines.append(line)
@@ -415,8 +461,8 @@ def wrap(text, f, width):
 
 def draw_logo(img, cx, cy, r):
     """The lens mark: a ring with a bright pupil and a small glint."""
-    layer, d = shape_layer(*img.size)
-    d.ellipse(s(cx - r, cy - r, cx + r, cy + r), outline=(255, 255, 255, 255), width=int(r * 0.22 * SS))
+    layer, d = shape_layer(*page_size(img))
+    d.ellipse(s(cx - r, cy - r, cx + r, cy + r), outline=(255, 255, 255, 255), width=int(r * 0.22 * SS * K))
     k = r * 0.42
     d.ellipse(s(cx - k, cy - k, cx + k, cy + k), fill=TEAL + (255,))
     g = r * 0.14
@@ -426,14 +472,14 @@ def draw_logo(img, cx, cy, r):
 
 
 def draw_header(img, height, big=False):
-    img.paste(h_gradient(PAGE_W, height, HEAD_L, HEAD_R), (0, 0))
+    img.paste(h_gradient(PAGE_W * K, height * K, HEAD_L, HEAD_R), (0, 0))
     layer, d = shape_layer(PAGE_W, height)
     for cx, cy, r, a in ((560, -30, 120, 18), (640, 40, 90, 14), (470, height + 10, 70, 10)):
         d.ellipse(s(cx - r, cy - r, cx + r, cy + r), fill=(255, 255, 255, a))
-    small = layer.resize((PAGE_W, height), Image.LANCZOS)
+    small = layer.resize((PAGE_W * K, height * K), Image.LANCZOS)
     img.paste(small, (0, 0), small)
-    img.paste(h_gradient(PAGE_W, 3, TEAL, HEAD_R), (0, height))
-    dr = ImageDraw.Draw(img)
+    img.paste(h_gradient(PAGE_W * K, 3 * K, TEAL, HEAD_R), (0, height * K))
+    dr = Pen(img)
     if big:
         draw_logo(img, 88, height // 2, 34)
         dr.text((140, height // 2 - 4), 'Orvanta', font=font(40, True), fill=WHITE, anchor='ls')
@@ -447,20 +493,21 @@ def draw_header(img, height, big=False):
 
 
 def draw_footer(img):
-    dr = ImageDraw.Draw(img)
+    dr = Pen(img)
     dr.rectangle((0, FOOTER_Y, PAGE_W, PAGE_H), fill=FOOTER)
-    dr.line((0, FOOTER_Y, PAGE_W, FOOTER_Y), fill=RULE)
+    dr.hline(0, FOOTER_Y, PAGE_W, RULE)
 
 
 def rounded(img, box, fill, edge):
     x, y, w, h = box
-    layer, d = shape_layer(*img.size)
-    d.rounded_rectangle(s(x, y, x + w, y + h), 8 * SS, fill=fill + (255,), outline=edge + (255,), width=SS)
+    layer, d = shape_layer(*page_size(img))
+    d.rounded_rectangle(s(x, y, x + w, y + h), 8 * SS * K, fill=fill + (255,), outline=edge + (255,),
+                        width=SS * K)
     flatten(img, layer)
 
 
 def draw_items(img, prof, page, items):
-    dr = ImageDraw.Draw(img)
+    dr = Pen(img)
     for item in items:
         kind = item[0]
         if kind == 'label':
@@ -469,41 +516,41 @@ def draw_items(img, prof, page, items):
             dr.text((x, ay + ah / 2), text, font=font(13), fill=LABEL, anchor='lm')
         elif kind == 'rule':
             _, y, x0, x1 = item
-            dr.line((x0, y, x1, y), fill=RULE)
+            dr.hline(x0, y, x1, RULE)
         elif kind == 'card':
             rounded(img, item[1:], CARD, CARD_EDGE)
-            dr = ImageDraw.Draw(img)
+            dr = Pen(img)
         elif kind == 'note':
             _, text, x, y, w = item
-            for i, line in enumerate(wrap(text, font(12), w)):
+            for i, line in enumerate(wrap(text, 12, w)):
                 dr.text((x, y + 17 * i), line, font=font(12), fill=MUTED)
         elif kind == 'heading':
             _, text, x, y, w = item
             f = font(12, True)
             dr.text((x, y), text.upper(), font=f, fill=ACCENT)
-            tw = f.getlength(text.upper())
-            dr.line((x + tw + 10, y + 8, x + w, y + 8), fill=RULE)
+            tw = text_width(text.upper(), 12, True)
+            dr.hline(x + tw + 10, y + 8, x + w, RULE)
         elif kind == 'info':
             _, text, x, y, w, h = item
-            lines = wrap(text, font(12), w - 48)
+            lines = wrap(text, 12, w - 48)
             h = max(h, 22 + 17 * len(lines))     # grow to fit the text
             rounded(img, (x, y, w, h), (238, 246, 253), (205, 225, 244))
-            layer, d = shape_layer(*img.size)
+            layer, d = shape_layer(*page_size(img))
             draw_icon(d, 'about', x + 18, y + 19, ACCENT + (255,), r=7)
             flatten(img, layer)
-            dr = ImageDraw.Draw(img)
+            dr = Pen(img)
             for i, line in enumerate(lines):
                 dr.text((x + 34, y + 12 + 17 * i), line, font=font(12), fill=(44, 74, 104))
 
 
 def draw_background(prof, page):
     spec = PAGES[page]
-    img = Image.new('RGB', (PAGE_W, PAGE_H), WHITE)
+    img = Image.new('RGB', (PAGE_W * K, PAGE_H * K), WHITE)
     if spec.get('hero'):
         draw_header(img, 190, big=True)
     else:
         draw_header(img, HEADER_H)
-        dr = ImageDraw.Draw(img)
+        dr = Pen(img)
         dr.text((24, 78), spec['title'], font=font(19, True), fill=INK)
         for i, line in enumerate(spec['text']):
             dr.text((24, 104 + 18 * i), line, font=font(13), fill=MUTED)
@@ -519,8 +566,17 @@ def png_bytes(img):
     return out.getvalue()
 
 
-def build(prof):
-    """All pictures the settings file names, as {file name: PNG bytes}."""
+def hidpi_name(name):
+    """The @2x companion's file name: 'bg_list.png' -> 'bg_list@2x.png'."""
+    base, ext = os.path.splitext(name)
+    return base + '@2x' + ext
+
+
+def build_at(prof, scale):
+    """All pictures the settings file names, drawn at `scale` pixels per page
+    pixel, as {file name as the settings file gives it: PNG bytes}."""
+    global K
+    K = scale
     files = {}
     backgrounds = {}
     for page in prof.page_names():
@@ -539,7 +595,7 @@ def build(prof):
             if base not in BUTTONS:
                 sys.exit(f'gen_skin_images: {section}: no button style for {normal}')
             x, y, w, h = prof.rect(section)
-            crop = bg.crop((x, y, x + w, y + h))
+            crop = bg.crop((x * K, y * K, (x + w) * K, (y + h) * K))
             for state, suffix in STATES.items():
                 key = {'normal': 'normalImage', 'down': 'downImage', 'hover': 'hoverImage',
                        'disabled': 'disableImage'}[state]
@@ -552,6 +608,16 @@ def build(prof):
                              'give the button the same size and the same background under it')
                 made.setdefault(name, (section, data))
                 files[name] = data
+    K = 1
+    return files
+
+
+def build(prof):
+    """All pictures of the skin, as {file name: PNG bytes}: each picture the
+    settings file names and its @2x companion."""
+    files = build_at(prof, 1)
+    for name, data in build_at(prof, 2).items():
+        files[hidpi_name(name)] = data
     return files
 
 

@@ -11,6 +11,7 @@ PACKAGES=(
   qt6-base-dev
   iproute2 procps
   xvfb x11-apps x11-utils xauth imagemagick fonts-dejavu-core
+  sway grim qt6-wayland
   python3 python3-pil python3-xlib
   dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin nftables
   ansible-core openssh-server openssh-client yamllint python3-pycodestyle python3-voluptuous

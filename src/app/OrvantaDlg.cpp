@@ -7,6 +7,7 @@
 #include "app/PageFactory.h"
 #include "wizard/PageFlow.h"
 #include "pages/WizardPage.h"
+#include "platform/qt/PageFrame.h"
 #include "platform/qt/PostedMessage.h"
 #include "platform/qt/Shell.h"
 #include "platform/qt/WinDefs.h"
@@ -42,6 +43,7 @@ COrvantaDlg::~COrvantaDlg()
 {
     // The page goes first: it may still refer to the engine and settings.
     DestroyCurrentPage();
+    delete m_pFrame;
 }
 
 void COrvantaDlg::DestroyCurrentPage()
@@ -69,28 +71,44 @@ void COrvantaDlg::RunDeferredNavigation()
     }
 }
 
+CWizardPage* COrvantaDlg::MakePage(int32_t code)
+{
+    CWizardPage* page = NewPage(code, m_pFrame);
+    if (page)
+        page->SetHost(this);
+    if (!page || !page->Create()) {
+        delete page;
+        return nullptr;
+    }
+    return page;
+}
+
 bool COrvantaDlg::OnInitDialog()
 {
     hide();
-    auto* page = static_cast<CWizardPage*>(NewPage(kPageListCam, this));
-    if (!page || !page->Create()) {
-        delete page;
-        return false;
+    if (m_pFrame == nullptr) {
+        m_pFrame = new CPageFrame;
+        m_pFrame->setWindowTitle(windowTitle());
+        m_pFrame->setWindowIcon(m_hIcon);
     }
-    page->setWindowIcon(m_hIcon);
+    CWizardPage* page = MakePage(kPageListCam);
+    if (!page)
+        return false;
     m_pCurPage = page;
     m_nPageState = kPageListCam;
     page->SetEngine(&m_Engine);
     page->StartListPage(&m_Settings);
     WatchPage(page);
 
-    // Centred on the part of the screen windows may use, on the screen the
-    // user is working on.
+    // The window takes the page's size and is centred on the part of the
+    // screen windows may use, on the screen the user is working on.
+    m_pFrame->SetPage(page);
     const QRect area = ScreenArea();
-    const QSize size = page->size();
-    page->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
-    page->show();
-    page->raise();
+    const QSize size = m_pFrame->size();
+    m_pFrame->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+    m_pFrame->show();
+    m_pFrame->raise();
+    m_pFrame->activateWindow();
     return true;
 }
 
@@ -153,6 +171,10 @@ int COrvantaDlg::OnNavigate(int code)
         return 0;
     if (d.action == FlowAction::Exit) {
         DestroyCurrentPage();
+        // The window goes with its last page, at once; it is destroyed with
+        // the host.
+        if (m_pFrame)
+            m_pFrame->hide();
         PostMessage(this, WM_COMMAND_MSG, IDOK, 0);
         return 0;
     }
@@ -162,12 +184,9 @@ int COrvantaDlg::OnNavigate(int code)
     if (d.before.wpsChosen)
         m_Settings.WpsChosen = *d.before.wpsChosen;
 
-    CWizardPage* page = NewPage(d.page, this);
-    if (!page || !page->Create()) {
-        delete page;
+    CWizardPage* page = MakePage(d.page);
+    if (!page)
         return 0;
-    }
-    page->setWindowIcon(m_hIcon);
     if (d.afterCreate.hostWpsResult)
         m_nWpsResult = *d.afterCreate.hostWpsResult;
     if (d.afterCreate.wpsChosen)
@@ -190,12 +209,11 @@ int COrvantaDlg::OnNavigate(int code)
     return 0;
 }
 
+// The new page takes the old one's place inside the same window, so the
+// window stays where the user put it and where it was in the stacking.
 void COrvantaDlg::ShowPage(CWizardPage* page, int32_t code)
 {
-    if (m_pCurPage)
-        page->move(m_pCurPage->pos());
-    page->show();
-    page->raise();
+    m_pFrame->SetPage(page);
     DestroyCurrentPage();
     m_pCurPage = page;
     m_nPageState = code;

@@ -1,7 +1,9 @@
 #pragma once
 // The invisible host of the wizard: owns the camera engine and the settings
-// block for the whole run, shows one page at a time and replaces it as the
-// page flow decides, and ends the run on Exit.
+// block for the whole run, and the one window the user sees (CPageFrame). It
+// makes one page at a time inside that window, hands it the engine and the
+// settings, replaces it as the page flow decides (the window stays where the
+// user put it) and ends the run on Exit.
 #include <QIcon>
 #include <QWidget>
 
@@ -14,6 +16,7 @@ class QEventLoop;
 
 namespace orv {
 
+class CPageFrame;
 class CWizardPage;
 
 class COrvantaDlg : public QWidget {
@@ -35,6 +38,8 @@ public:
     int OnNavigate(int code);
 
     CWizardPage* CurrentPage() const { return m_pCurPage; }
+    // The wizard's window (null before start-up).
+    CPageFrame* Frame() const { return m_pFrame; }
     int32_t PageState() const { return m_nPageState; }
     int32_t WpsResult() const { return m_nWpsResult; }
 
@@ -49,6 +54,9 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    // A new page for `code` inside the wizard window, its window created, or
+    // null when it could not be made.
+    CWizardPage* MakePage(int32_t code);
     void ShowPage(CWizardPage* page, int32_t code);
     void DestroyCurrentPage();
     // Navigation the current page asked for while it was busy, acted on once
@@ -58,6 +66,7 @@ private:
 
     std::vector<int> m_deferredNav;
 
+    CPageFrame* m_pFrame = nullptr; // owned
     QEventLoop* m_loop = nullptr;
     bool m_bEnded = false;
     int m_nResult = 0;

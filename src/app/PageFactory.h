@@ -8,8 +8,9 @@ namespace orv {
 
 class CWizardPage;
 
-// A new page for `code` with `host` as its parent, or nullptr for a code no
-// page has. The page's window is not created yet (Create()).
-CWizardPage* NewPage(int32_t code, QWidget* host);
+// A new page for `code` with `parent` as its parent (the wizard window, or a
+// host that receives its navigation), or nullptr for a code no page has. The
+// page's window is not created yet (Create()).
+CWizardPage* NewPage(int32_t code, QWidget* parent);
 
 } // namespace orv

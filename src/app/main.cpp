@@ -2,6 +2,8 @@
 #include <QApplication>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/OrvantaApp.h"
 
@@ -14,5 +16,18 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QApplication::setQuitOnLastWindowClosed(false);
     orv::COrvantaApp program;
-    return program.InitInstance();
+    const int rc = program.InitInstance();
+    // The run is over: the host, its engine and the search worker are gone
+    // and the window is closed. Under Wayland the toolkit's own teardown can
+    // hang for ever (its display connection waits for its reading thread,
+    // which waits for a read the main thread prepared), leaving a process
+    // with no window behind. Nothing is left to do that needs it (the
+    // program writes no file, and a Wayland clipboard dies with the process
+    // anyway), so the process ends here. Other platforms keep the teardown:
+    // on X11 it hands the clipboard to the desktop's clipboard keeper.
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        std::fflush(nullptr);
+        std::_Exit(rc);
+    }
+    return rc;
 }

@@ -54,11 +54,17 @@ bool CPicDialog::LoadBackground()
     QPixmap picture = LoadPictureFile(JoinImagePath(m_paths.imageDir, name));
     if (picture.isNull())
         return false;
+    // Sizes are the page's own pixels, whatever the picture's resolution.
+    const QSize pageSize = picture.deviceIndependentSize().toSize();
     m_bgBitmap = picture;
-    m_rcWindow = QRect(0, 0, picture.width(), picture.height());
-    const QSize screen = ScreenSize();
-    setFixedSize(picture.size());
-    move((screen.width() - picture.width()) / 2, (screen.height() - picture.height()) / 2);
+    m_rcWindow = QRect(QPoint(0, 0), pageSize);
+    setFixedSize(pageSize);
+    // A page of its own is centred on the screen; a page inside the wizard
+    // window is placed by that window.
+    if (isWindow()) {
+        const QSize screen = ScreenSize();
+        move((screen.width() - pageSize.width()) / 2, (screen.height() - pageSize.height()) / 2);
+    }
     hide();
     update();
     return true;
@@ -76,7 +82,11 @@ QPixmap CPicDialog::MakeBgBrush(int left, int top, int right, int bottom) const
 {
     if (m_bgBitmap.isNull() || right <= left || bottom <= top)
         return {};
-    return m_bgBitmap.copy(QRect(left, top, right - left, bottom - top));
+    // The rectangle is in page pixels; a sharp background has more of them.
+    const qreal ratio = m_bgBitmap.devicePixelRatio();
+    QPixmap piece = m_bgBitmap.copy(QRectF(left * ratio, top * ratio, (right - left) * ratio, (bottom - top) * ratio).toRect());
+    piece.setDevicePixelRatio(ratio);
+    return piece;
 }
 
 int CPicDialog::ShowMessage(int number, unsigned type)

@@ -53,8 +53,9 @@ public:
 
     // Program folder, settings file, image folder and page name.
     void SetupSkinPaths(const QString& pageName);
-    // Reads the page's `background`, sizes the page to it and centres it on
-    // the screen, hidden. False (nothing changed) without a loadable picture.
+    // Reads the page's `background`, sizes the page to it and, when the page
+    // is a window of its own, centres it on the screen; hidden. False
+    // (nothing changed) without a loadable picture.
     bool LoadBackground();
 
     // Factories. Each fails (false, nothing created) for an empty section or

@@ -70,8 +70,14 @@ void CPicText::paintEvent(QPaintEvent*)
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         if (m_bFill)
             p.fillRect(rect(), ColorFromRef(m_crFill));
-        else if (m_pPage)
-            p.drawPixmap(QPoint(0, 0), m_pPage->Background(), QRect(m_rcPos.topLeft(), size()));
+        else if (m_pPage) {
+            // The source rectangle is in the picture's own pixels: more of
+            // them in a sharp (@2x) background.
+            const QPixmap& bg = m_pPage->Background();
+            const qreal bgRatio = bg.devicePixelRatio();
+            p.drawPixmap(QRectF(QPointF(0, 0), QSizeF(size())), bg,
+                QRectF(QPointF(m_rcPos.topLeft()) * bgRatio, QSizeF(size()) * bgRatio));
+        }
         p.setFont(m_hasFont ? m_font : font());
         p.setPen(ColorFromRef(m_crCur));
         Qt::Alignment align = Qt::AlignLeft;

@@ -4,6 +4,7 @@
 #include "app/OrvantaDlg.h"
 #include "pages/DlgAbout.h"
 #include "pages/DlgListCam.h"
+#include "platform/qt/PageFrame.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/PostedMessage.h"
 #include "platform/qt/Shell.h"
@@ -48,31 +49,51 @@ TEST_F(HostTest, HiddenHostCentredListPageLaterPagesInPlace)
         EXPECT_EQ(host.windowTitle(), "Orvanta");
         auto* list = dynamic_cast<CDlgListCam*>(w.Page());
         ASSERT_NE(list, nullptr);
-        EXPECT_EQ(list->pos(), QPoint(192, 144)); // (1024 - 640) / 2, (768 - 480) / 2
+        // The page fills the wizard's one window, centred on the screen.
+        QWidget* window = list->window();
+        ASSERT_NE(window, list);
+        EXPECT_EQ(window, static_cast<QWidget*>(host.Frame()));
+        EXPECT_EQ(window->windowTitle(), "Orvanta");
+        EXPECT_EQ(list->pos(), QPoint(0, 0));
+        EXPECT_EQ(window->pos(), QPoint(192, 144)); // (1024 - 640) / 2, (768 - 480) / 2
+        EXPECT_EQ(window->size(), QSize(640, 480));
         EXPECT_EQ(list->Engine(), &host.m_Engine);
         EXPECT_EQ(list->Settings(), &host.m_Settings);
         ASSERT_TRUE(w.WaitSearchDone());
 
-        // The user dragged the page; the next page opens there.
-        list->move(40, 50);
+        // The user dragged the window; the next page opens in it, there,
+        // and the window takes the page's size.
+        window->move(40, 50);
         Nav(kNavAbout);
         ASSERT_TRUE(w.WaitForPage(kPageAbout));
-        EXPECT_EQ(w.Page()->pos(), QPoint(40, 50));
+        EXPECT_EQ(w.Page()->window(), window);
+        EXPECT_EQ(window->pos(), QPoint(40, 50));
         EXPECT_EQ(w.Page()->size(), QSize(300, 200));
+        EXPECT_EQ(window->size(), QSize(300, 200));
         Nav(kNavBack); // nothing on the about page
         Nav(1527);
         QCoreApplication::sendPostedEvents();
         EXPECT_EQ(w.PageCode(), kPageAbout);
         Nav(kNavNext);
         ASSERT_TRUE(w.WaitForPage(kPageListCam));
-        EXPECT_EQ(w.Page()->pos(), QPoint(40, 50));
+        EXPECT_EQ(w.Page()->window(), window);
+        EXPECT_EQ(window->pos(), QPoint(40, 50));
+        EXPECT_EQ(window->size(), QSize(640, 480));
         ASSERT_TRUE(w.WaitSearchDone());
-        EXPECT_EQ(QApplication::topLevelWidgets().count(w.Page()), 1);
+        // One window shows, the page inside it; the page before is gone.
+        int shown = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            shown += top->isVisible() ? 1 : 0;
+        EXPECT_EQ(shown, 1);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->findChildren<CWizardPage*>().size(), 1);
         EXPECT_FALSE(host.isVisible());
     });
     EXPECT_EQ(rc, IDOK);
     EXPECT_TRUE(host.Ended());
     EXPECT_EQ(host.CurrentPage(), nullptr);
+    ASSERT_NE(host.Frame(), nullptr);
+    EXPECT_FALSE(host.Frame()->isVisible()) << "the window stays on the screen after Exit";
 }
 
 // On a desktop with panels and several screens the first page is centred on
@@ -83,7 +104,7 @@ TEST_F(HostTest, FirstPageCentredOnTheUsableAreaOfItsScreen)
     WizardDriver w(host);
     w.Run([&] {
         ASSERT_TRUE(w.WaitForPage(kPageListCam));
-        EXPECT_EQ(w.Page()->pos(), QPoint(1280 + 192, 24 + 132));
+        EXPECT_EQ(w.Page()->window()->pos(), QPoint(1280 + 192, 24 + 132));
     });
     OverrideScreenArea(QRect());
 }
@@ -139,13 +160,21 @@ TEST_F(HostTest, EnterAndEscapeNeverEndTheRun)
 
 TEST_F(HostTest, ClosingThePageWindowIsExit)
 {
-    WizardDriver w(host);
-    w.Run([&] {
-        ASSERT_TRUE(w.WaitSearchDone());
-        w.Page()->close();
-        EXPECT_TRUE(WizardDriver::WaitUntil([&] { return host.Ended(); }));
-    });
-    EXPECT_EQ(host.CurrentPage(), nullptr);
+    for (const bool closeWindow : {false, true}) {
+        COrvantaDlg run;
+        FeedCameras(run.m_Engine, {});
+        WizardDriver w(run);
+        w.Run([&] {
+            ASSERT_TRUE(w.WaitSearchDone());
+            // The desktop closes the window; or the page is closed itself.
+            if (closeWindow)
+                w.Page()->window()->close();
+            else
+                w.Page()->close();
+            EXPECT_TRUE(WizardDriver::WaitUntil([&] { return run.Ended(); })) << closeWindow;
+        });
+        EXPECT_EQ(run.CurrentPage(), nullptr);
+    }
 }
 
 TEST(HostStart, SocketsFailureShowsString103AndEnds)

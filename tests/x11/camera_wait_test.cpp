@@ -39,9 +39,10 @@ constexpr const char* kMac = "02.00.00.00.0d.01";
 // The installed skin's message 2000 (no answer) and 3003 (the overlay).
 constexpr const char* kNoAnswer = "The camera did not answer.";
 
+// The overlay covers the wizard's window the page is in.
 CWaitOverlay* Overlay(QWidget* page)
 {
-    return page ? page->findChild<CWaitOverlay*>() : nullptr;
+    return page ? page->window()->findChild<CWaitOverlay*>() : nullptr;
 }
 
 class CameraWait : public ::testing::Test {
@@ -99,7 +100,7 @@ TEST_F(CameraWait, PageAnswersTheDesktopWhileTheCameraIsSilentAndEscapeEndsTheWa
         LoginWith(w, [&] {
             QWidget* page = w.Page();
             X11Probe probe;
-            probe.Start("ping_probe.py", {QString::number(page->winId()), QStringLiteral("1000")});
+            probe.Start("ping_probe.py", {QString::number(page->window()->winId()), QStringLiteral("1000")});
             probe.Wait(5000);
             pingMs = probe.Output() + probe.Errors();
             // The way out shows after two seconds of waiting.

@@ -38,7 +38,9 @@ int RunCameraStep(CPageWindow* page, const std::function<int()>& step, const std
         QObject::connect(&overlayTimer, &QTimer::timeout, page, [&] {
             if (done.load())
                 return;
-            overlay = new CWaitOverlay(page, texts.waiting, texts.cancel, cancel);
+            // Over the middle of the window the user sees: the wizard's window
+            // when the page is inside it.
+            overlay = new CWaitOverlay(page->window(), texts.waiting, texts.cancel, cancel);
             page->SetBusyInputTarget(overlay);
             overlay->show();
             overlay->raise();

@@ -5,6 +5,10 @@
 #include "platform/qt/WinDefs.h"
 
 #include <QHeaderView>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cmath>
 
 #include <algorithm>
 
@@ -30,6 +34,33 @@ CListCtrl::CListCtrl(QWidget* page, int id, uint32_t style) : QTableWidget(page)
         if (auto* p = dynamic_cast<CPageWindow*>(parentWidget()))
             p->SendNotify(GetDlgCtrlID(this), LVN_ITEMCHANGED);
     });
+}
+
+bool CListCtrl::event(QEvent* e)
+{
+    const bool done = QTableWidget::event(e);
+    if (e->type() == QEvent::Paint)
+        DrawWholeFrame();
+    return done;
+}
+
+// On a display scaled by a fraction (1.5) the style's one-pixel frame is
+// one and a half screen pixels wide and lands half on the list's last
+// screen pixel column and row, where the list's contents paint over it:
+// the right and bottom edges vanish. The frame is drawn again on the
+// outermost screen pixels, which nothing else covers.
+void CListCtrl::DrawWholeFrame()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (frameShape() == QFrame::NoFrame || std::abs(ratio - std::round(ratio)) < 0.01)
+        return;
+    QPainter p(this);
+    QPen pen(palette().color(QPalette::Window).darker(140));
+    pen.setCosmetic(true);
+    pen.setWidth(1);
+    p.setPen(pen);
+    const qreal px = 1.0 / ratio; // one screen pixel in page pixels
+    p.drawRect(QRectF(px / 2, px / 2, width() - px, height() - px));
 }
 
 void CListCtrl::SetExtendedStyle(uint32_t exStyle)

@@ -35,6 +35,12 @@ public:
     void SetItemSelected(int row, bool selected);
     // Selected rows in row order.
     std::vector<int> SelectedRows() const;
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    void DrawWholeFrame();
 };
 
 } // namespace orv

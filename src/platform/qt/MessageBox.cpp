@@ -1,11 +1,19 @@
 #include "platform/qt/MessageBox.h"
 
+#include "platform/qt/PageFrame.h"
 #include "platform/qt/PageWindow.h"
 #include "platform/qt/Shell.h"
 #include "platform/qt/WinDefs.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <algorithm>
 
 #include <cstdio>
 
@@ -44,6 +52,88 @@ QMessageBox::Icon IconOf(unsigned type)
     default: return QMessageBox::NoIcon;
     }
 }
+
+// A box that belongs to the wizard's window and opens centred on it.
+// Where the desktop lets the program place its windows (X11) it is a dialog
+// window of its own above the wizard's window, offering only its close
+// button. A Wayland compositor places every new window itself (sway on the
+// middle of the screen, GNOME below the wizard, both away from it once the
+// user moved it), so there the box opens inside the wizard's window, over
+// the page, with a close button of its own.
+class CWindowBox : public QMessageBox {
+public:
+    CWindowBox(QMessageBox::Icon icon, const QString& title, const QString& text, QWidget* owner)
+        : QMessageBox(icon, title, text, QMessageBox::NoButton, owner)
+    {
+        setObjectName(QStringLiteral("MessageBox"));
+        if (owner != nullptr && InsideTheWindow()) {
+            setWindowFlags(Qt::Widget);
+            setAutoFillBackground(true);
+            setStyleSheet(QStringLiteral("CWindowBox, QMessageBox#MessageBox { border: 1px solid palette(dark); }"));
+            m_close = new QToolButton(this);
+            m_close->setObjectName(QStringLiteral("MessageBoxClose"));
+            m_close->setText(QStringLiteral("\u00D7"));
+            m_close->setAutoRaise(true);
+            m_close->setFocusPolicy(Qt::NoFocus);
+            m_close->setAccessibleName(QStringLiteral("Close"));
+            connect(m_close, &QToolButton::clicked, this, &QWidget::close);
+        } else {
+            setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        }
+    }
+
+    // Whether boxes open inside the wizard's window on this platform.
+    static bool InsideTheWindow()
+    {
+        return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    }
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        // Room for the close button above the text.
+        if (m_close != nullptr && layout() != nullptr) {
+            QMargins m = layout()->contentsMargins();
+            m.setTop(std::max(m.top(), m_close->sizeHint().height() + 2));
+            layout()->setContentsMargins(m);
+        }
+        QMessageBox::showEvent(e); // takes the box's size
+        CentreOnOwner();
+        if (!isWindow()) {
+            raise();
+            if (QPushButton* b = defaultButton())
+                b->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QMessageBox::resizeEvent(e);
+        if (m_close != nullptr) {
+            const QSize s = m_close->sizeHint();
+            m_close->setGeometry(width() - s.width() - 2, 2, s.width(), s.height());
+            m_close->raise();
+        }
+        if (isVisible())
+            CentreOnOwner();
+    }
+
+private:
+    void CentreOnOwner()
+    {
+        QWidget* owner = parentWidget();
+        if (owner == nullptr)
+            return;
+        if (isWindow()) {
+            const QRect o = owner->frameGeometry();
+            const QSize mine = frameGeometry().size();
+            move(o.x() + (o.width() - mine.width()) / 2, o.y() + (o.height() - mine.height()) / 2);
+        } else {
+            move(std::max(0, (owner->width() - width()) / 2), std::max(0, (owner->height() - height()) / 2));
+        }
+    }
+
+    QToolButton* m_close = nullptr;
+};
 
 } // namespace
 
@@ -89,6 +179,19 @@ int AfxMessageBox(const std::u16string& text, unsigned type, QWidget* parent)
         bool on;
         ~RestoreCursor() { ShowWaitCursor(on); }
     } restore{waiting};
+    QWidget* owner = parent != nullptr ? parent->window() : nullptr;
+    const std::vector<ButtonMap> buttons = ButtonsOf(type);
+    // Closed without a button: the answer Escape gives.
+    auto closeAnswer = [&buttons] {
+        for (const ButtonMap& b : buttons)
+            if (b.id == IDCANCEL || b.id == IDNO)
+                return b.id;
+        return buttons.front().id;
+    };
+    // The user closed the window while the page was still at work: the run
+    // ends, nothing more is asked.
+    if (const CPageFrame* frame = CPageFrame::FrameOf(owner); frame != nullptr && frame->Closing())
+        return closeAnswer();
     if (g_hook != nullptr)
         return g_hook->Take(text, type);
     QString body = QString::fromStdU16String(text);
@@ -97,21 +200,21 @@ int AfxMessageBox(const std::u16string& text, unsigned type, QWidget* parent)
         std::fprintf(stderr, "message box (not shown, offscreen): %s\n", body.toLocal8Bit().constData());
         return DefaultAnswer(type);
     }
-    QMessageBox box(IconOf(type), ProgramTitle(), body, QMessageBox::NoButton, parent);
+    CWindowBox box(IconOf(type), ProgramTitle(), body, owner);
     box.setTextFormat(Qt::PlainText);
-    const std::vector<ButtonMap> buttons = ButtonsOf(type);
     for (const ButtonMap& b : buttons)
         box.addButton(b.button);
     box.setDefaultButton(buttons.front().button);
+    QPointer<QWidget> focusBefore = QApplication::focusWidget();
     box.exec();
+    // A box inside the window took the keyboard focus from the page; it
+    // goes back where it was.
+    if (box.parentWidget() != nullptr && !box.isWindow() && focusBefore != nullptr)
+        focusBefore->setFocus(Qt::OtherFocusReason);
     for (const ButtonMap& b : buttons)
         if (box.clickedButton() == box.button(b.button))
             return b.id;
-    // Closed without a button: the answer Escape gives.
-    for (const ButtonMap& b : buttons)
-        if (b.id == IDCANCEL || b.id == IDNO)
-            return b.id;
-    return buttons.front().id;
+    return closeAnswer();
 }
 
 } // namespace orv

@@ -1,6 +1,7 @@
 #include "platform/qt/PageWindow.h"
 
 #include "platform/qt/InputHold.h"
+#include "platform/qt/PageFrame.h"
 #include "platform/qt/WinDefs.h"
 
 #include <QCloseEvent>
@@ -10,8 +11,16 @@
 
 namespace orv {
 
+namespace {
+bool IsWizardWindow(QWidget* w)
+{
+    return qobject_cast<CPageFrame*>(w) != nullptr;
+}
+} // namespace
+
 CPageWindow::CPageWindow(QWidget* host)
-    : QWidget(host, Qt::Window | Qt::FramelessWindowHint), m_host(host)
+    : QWidget(host, IsWizardWindow(host) ? Qt::Widget : Qt::Window | Qt::FramelessWindowHint),
+      m_host(IsWizardWindow(host) ? nullptr : host)
 {
     InstallInputHold();
 }
@@ -39,7 +48,12 @@ CPageWindow* CPageWindow::PageOf(QObject* w)
 {
     if (w == nullptr || !w->isWidgetType())
         return nullptr;
-    return qobject_cast<CPageWindow*>(static_cast<QWidget*>(w)->window());
+    // Up to the page, never past the top-level window it is in.
+    for (auto* widget = static_cast<QWidget*>(w); widget != nullptr;
+         widget = widget->isWindow() ? nullptr : widget->parentWidget())
+        if (auto* page = qobject_cast<CPageWindow*>(widget))
+            return page;
+    return nullptr;
 }
 
 void CPageWindow::SendCommand(int id, int code)
@@ -139,17 +153,20 @@ void CPageWindow::mousePressEvent(QMouseEvent* e)
         QWidget::mousePressEvent(e);
         return;
     }
-    // Prefer the window system's own move; fall back to moving by hand.
-    if (windowHandle() != nullptr && windowHandle()->startSystemMove())
+    // The page moves the window it is in. Prefer the window system's own
+    // move (the only one a Wayland compositor allows); fall back to moving by
+    // hand.
+    QWidget* win = window();
+    if (win->windowHandle() != nullptr && win->windowHandle()->startSystemMove())
         return;
     m_dragging = true;
-    m_dragOffset = e->globalPosition().toPoint() - frameGeometry().topLeft();
+    m_dragOffset = e->globalPosition().toPoint() - win->frameGeometry().topLeft();
 }
 
 void CPageWindow::mouseMoveEvent(QMouseEvent* e)
 {
     if (m_dragging && (e->buttons() & Qt::LeftButton))
-        move(e->globalPosition().toPoint() - m_dragOffset);
+        window()->move(e->globalPosition().toPoint() - m_dragOffset);
     else
         QWidget::mouseMoveEvent(e);
 }

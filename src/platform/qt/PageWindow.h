@@ -1,9 +1,11 @@
 #pragma once
-// A wizard page window: a frameless top-level window that is dragged by any
-// point of its surface that is not a control, reports its close box as the
-// Exit navigation, receives commands from its controls by control id, and has
-// window timers by id. The host that receives the page's navigation messages
-// is the page's QObject parent (or the object given to SetHost).
+// A wizard page window: the content of the wizard's one window (CPageFrame)
+// when made with that window as parent, else a frameless top-level window of
+// its own. Either way it drags its window by any point of its surface that is
+// not a control, reports a close as the Exit navigation, receives commands
+// from its controls by control id, and has window timers by id. The host
+// that receives the page's navigation messages is the page's QObject parent
+// unless that is the wizard window (or the object given to SetHost).
 //
 // A page is busy while one of its handlers, message boxes or camera steps
 // runs. While it is busy, user input to it is held back (dropped, never
@@ -74,7 +76,7 @@ public:
     void SetBusyInputTarget(QWidget* w) { m_busyInputTarget = w; }
     QWidget* BusyInputTarget() const { return m_busyInputTarget; }
 
-    // The page window `w` belongs to, or null.
+    // The page `w` is or belongs to, or null.
     static CPageWindow* PageOf(QObject* w);
 
 signals:

@@ -1,0 +1,77 @@
+#include "platform/qt/PageFrame.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+
+namespace orv {
+
+CPageFrame::CPageFrame() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("WizardWindow"));
+}
+
+CPageFrame::~CPageFrame() = default;
+
+CPageFrame* CPageFrame::FrameOf(const QWidget* w)
+{
+    return w ? qobject_cast<CPageFrame*>(w->window()) : nullptr;
+}
+
+void CPageFrame::SetPage(QWidget* page)
+{
+    if (page == nullptr || page->parentWidget() != this)
+        return;
+    // The page before goes out of sight first, so the keyboard focus it
+    // held does not wander to a control of the new page on its way out;
+    // both happen before the window repaints, so nothing flickers.
+    QWidget* before = m_page;
+    if (before != nullptr && before != page)
+        before->hide();
+    page->move(0, 0);
+    // A skin may give its pages different sizes: the window follows the
+    // page, its top-left corner staying where it is. The size is fixed,
+    // which also tells a tiling compositor that the window floats.
+    setFixedSize(page->size());
+    m_page = page;
+    page->show();
+    page->raise();
+    GiveFocusTo(page);
+}
+
+// A new window gets the keyboard focus on its first control when the
+// desktop activates it; a page shown in a window that stays active gets it
+// here, the same way: the control the page asked for, else the first in
+// its tab order.
+void CPageFrame::GiveFocusTo(QWidget* page)
+{
+    QWidget* now = QApplication::focusWidget();
+    if (now != nullptr && page->isAncestorOf(now))
+        return;
+    QWidget* asked = page->focusWidget();
+    if (asked != nullptr && page->isAncestorOf(asked) && asked->isVisible() && asked->isEnabled()) {
+        asked->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    focusNextPrevChild(true);
+}
+
+// The desktop's close button or close request: the page decides (it reports
+// Exit to the host); the window itself stays until the host ends the run.
+void CPageFrame::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    m_bClosing = true;
+    // A box inside the window closes with it (its close answer), so the
+    // page it belongs to becomes idle and its Exit can run.
+    for (QDialog* box : findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+        if (!box->isWindow() && box->isVisible())
+            box->close();
+    if (m_page != nullptr) {
+        QCloseEvent pageClose;
+        QCoreApplication::sendEvent(m_page, &pageClose);
+    }
+}
+
+} // namespace orv
