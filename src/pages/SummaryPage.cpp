@@ -55,6 +55,7 @@ bool CSummaryPage::OnInitDialog()
     SetupSkinPaths(QLatin1String(SkinPageName(m_kind)));
     CPicDialog::OnInitDialog();
     CreatePageControls();
+    HideSecrets();
     return true;
 }
 

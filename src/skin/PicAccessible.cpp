@@ -1,7 +1,9 @@
 #include "skin/PicAccessible.h"
 
 #include "platform/qt/StdControls.h"
+#include "platform/qt/WaitOverlay.h"
 #include "skin/PicButton.h"
+#include "skin/PicDialog.h"
 #include "skin/PicText.h"
 
 #include <QAccessibleWidget>
@@ -98,6 +100,70 @@ public:
     }
 };
 
+// A control a screen reader should not list: hidden, of no size, kept
+// disabled for good, or a printed text that shows nothing (a skin that
+// paints its labels into the background leaves their texts empty).
+bool LeftOutOfTree(const QWidget* w)
+{
+    if (w->isWindow() || w->isHidden() || w->width() <= 0 || w->height() <= 0 || CPicDialog::IsUnused(w))
+        return true;
+    if (const auto* text = qobject_cast<const CPicText*>(w))
+        return text->GetText().trimmed().isEmpty();
+    return false;
+}
+
+// A page: a dialog named by its title and described by its instruction
+// when it is a window of its own, a panel when it sits inside the host's
+// window. Its children are only the controls a person can meet.
+class CPageAccessible : public QAccessibleWidget {
+public:
+    explicit CPageAccessible(CPicDialog* page) : QAccessibleWidget(page, QAccessible::Dialog) {}
+
+    QAccessible::Role role() const override
+    {
+        return widget()->isWindow() ? QAccessible::Dialog : QAccessible::Pane;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && !widget()->accessibleName().isEmpty())
+            return widget()->accessibleName();
+        if (t == QAccessible::Description)
+            return widget()->accessibleDescription();
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return static_cast<int>(Children().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> children = Children();
+        if (index < 0 || index >= children.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(children.at(index));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (child == nullptr || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return static_cast<int>(Children().indexOf(static_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> Children() const
+    {
+        QList<QWidget*> shown;
+        for (QObject* o : widget()->children())
+            if (o->isWidgetType() && !LeftOutOfTree(static_cast<QWidget*>(o)))
+                shown.push_back(static_cast<QWidget*>(o));
+        return shown;
+    }
+};
+
+// The wait over a page whose camera is slow: an alert that a screen reader
+// reads out, named by its text.
+class CWaitOverlayAccessible : public QAccessibleWidget {
+public:
+    explicit CWaitOverlayAccessible(CWaitOverlay* overlay) : QAccessibleWidget(overlay, QAccessible::AlertMessage) {}
+};
+
 QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
 {
     if (className == QLatin1String("orv::CPicButton"))
@@ -106,6 +172,10 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
         return new CPicTextAccessible(static_cast<CPicText*>(object));
     if (className == QLatin1String("orv::CRadioButton"))
         return new CRadioAccessible(static_cast<CRadioButton*>(object));
+    if (className == QLatin1String("orv::CPicDialog"))
+        return new CPageAccessible(static_cast<CPicDialog*>(object));
+    if (className == QLatin1String("orv::CWaitOverlay"))
+        return new CWaitOverlayAccessible(static_cast<CWaitOverlay*>(object));
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 #include <cstdio>
 
@@ -97,6 +98,17 @@ int AfxMessageBox(const std::u16string& text, unsigned type, QWidget* parent)
         std::fprintf(stderr, "message box (not shown, offscreen): %s\n", body.toLocal8Bit().constData());
         return DefaultAnswer(type);
     }
+    // The field the message is about (a page focuses it before asking), or
+    // where the user was, has the focus again once the box is answered.
+    const QPointer<QWidget> focusBefore = parent != nullptr ? parent->window()->focusWidget() : nullptr;
+    struct RestoreFocus {
+        const QPointer<QWidget>& widget;
+        ~RestoreFocus()
+        {
+            if (widget && widget->isEnabled() && !widget->isHidden())
+                widget->setFocus(Qt::OtherFocusReason);
+        }
+    } restoreFocus{focusBefore};
     QMessageBox box(IconOf(type), ProgramTitle(), body, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     const std::vector<ButtonMap> buttons = ButtonsOf(type);
