@@ -100,6 +100,56 @@ public:
     }
 };
 
+// A drop-down list is called by its name (Qt on Linux would call it by the
+// item it shows, which says nothing about what is chosen); the item it shows
+// is its text, which readers speak after the name.
+class CComboAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit CComboAccessible(CComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && !widget()->accessibleName().isEmpty())
+            return widget()->accessibleName();
+        if (t == QAccessible::Value || t == QAccessible::Name)
+            return Shown();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {showMenuAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name == showMenuAction())
+            static_cast<CComboBox*>(widget())->showPopup();
+    }
+    // The text interface: the shown item, read only.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return Shown().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(Shown().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = *end = 0;
+        return {};
+    }
+
+private:
+    QString Shown() const { return static_cast<const CComboBox*>(widget())->currentText(); }
+};
+
 // A control a screen reader should not list: hidden, of no size, kept
 // disabled for good, or a printed text that shows nothing (a skin that
 // paints its labels into the background leaves their texts empty).
@@ -172,6 +222,8 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
         return new CPicTextAccessible(static_cast<CPicText*>(object));
     if (className == QLatin1String("orv::CRadioButton"))
         return new CRadioAccessible(static_cast<CRadioButton*>(object));
+    if (className == QLatin1String("orv::CComboBox"))
+        return new CComboAccessible(static_cast<CComboBox*>(object));
     if (className == QLatin1String("orv::CPicDialog"))
         return new CPageAccessible(static_cast<CPicDialog*>(object));
     if (className == QLatin1String("orv::CWaitOverlay"))
