@@ -108,6 +108,9 @@ public:
     // Presses the page's forward button (id IDC_NEXT) as a click does; false
     // when it is missing, hidden or disabled.
     bool PressForwardButton();
+    // Whether Enter acts on the page now (a page in the middle of something
+    // that Enter must not cut short says no).
+    virtual bool EnterActs() const { return true; }
     // A control the page keeps disabled for good: it stays drawn as the skin
     // has it but is left out of what a screen reader lists.
     void MarkUnused(int id);

@@ -116,7 +116,7 @@ bool CPicDialog::PressForwardButton()
 void CPicDialog::keyPressEvent(QKeyEvent* e)
 {
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (!enter || (e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    if (!enter || (e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !EnterActs()) {
         CPageWindow::keyPressEvent(e);
         return;
     }
