@@ -31,6 +31,13 @@ BOTTOM = {'Exit': 16, 'Back': 370, 'Next': 484, 'MAbout': 124, 'Search': 232}
 # Controls that share one place (only one of them shows at a time).
 SHARED = {'BUTPINSTART': 'BUTPBCPUSH'}
 NOTES = re.compile(r'LAB(PBC|PIN)NOTE\d')
+NAMES = os.path.join(HERE, '..', '..', 'src', 'skin', 'core', 'ControlNames.def')
+NAME_ROW = re.compile(r'^ORV_CONTROL_NAME\((\w+), (\w+), "([^"]+)"\)$', re.M)
+
+
+def painted_label(names, page, name):
+    """What the background says beside a field: the wizard's own word for it."""
+    return names.get((page, name)) or names.get(('Any', name)) or name
 
 
 def font(size):
@@ -49,6 +56,8 @@ def button_pictures(word, name):
 def main():
     with open(TABLE, encoding='ascii') as f:
         rows = ROW.findall(f.read())
+    with open(NAMES, encoding='ascii') as f:
+        names = {(page, name): word for page, name, word in NAME_ROW.findall(f.read())}
     pages = {}
     for page, name, kind, *_ in rows:
         pages.setdefault(page, []).append((name, kind))
@@ -85,7 +94,9 @@ def main():
             if any(c[0] == label for c in controls):
                 places[label] = (x - 130, y + 2, 120, 18)
             # Painted label for the field: the name a sighted user reads.
-            d.text((x - 130, y + 3), name.title() + ':', font=font(11), fill=(40, 40, 40))
+            if kind in ('Edit', 'ComboBox'):
+                d.text((x - 130, y + 3), painted_label(names, page, name)[:20] + ':', font=font(11),
+                       fill=(40, 40, 40))
             y += h + 8
             if y > 330 and column == 0:
                 column, y = 1, first_y + 56

@@ -97,6 +97,9 @@ TEST_F(PageA11yTest, EveryPageOpensOnItsFirstFieldNeverOnExit)
                 EXPECT_EQ(FocusedId(), want);
             }
             EXPECT_NE(FocusedId(), IDC_EXIT);
+            if (qEnvironmentVariableIsSet("ORVANTA_SHOTS"))
+                page->grab().save(qEnvironmentVariable("ORVANTA_SHOTS") + QStringLiteral("/") +
+                    QLatin1String(skin.name) + QStringLiteral("-") + QLatin1String(p.section) + QStringLiteral(".png"));
             page.reset();
         }
         // Sign-in with the ID already filled in: straight to the password.
