@@ -65,9 +65,6 @@ public:
     bool AddPicText(const QString& section, int id, int visible, int clickable);
     bool AddEdit(const QString& section, int id);
     bool AddCheckBox(const QString& section, int id);
-    // A check box from a description the page made itself (a control the
-    // skin may leave out).
-    bool AddCheckBox(const ControlDesc& d);
     bool AddRadio(const QString& section, int id, const QString& defaultCaption);
     bool AddComboBox(const QString& section, int id);
     bool AddButton(int id, const QString& section);

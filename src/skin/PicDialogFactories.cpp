@@ -106,14 +106,9 @@ bool CPicDialog::AddEdit(const QString& section, int id)
 bool CPicDialog::AddCheckBox(const QString& section, int id)
 {
     ControlDesc d;
-    return ReadDesc(CtrlType::CheckBox, section, id, d) && AddCheckBox(d);
-}
-
-bool CPicDialog::AddCheckBox(const ControlDesc& d)
-{
-    if (FindCtrl(d.id) != nullptr)
+    if (!ReadDesc(CtrlType::CheckBox, section, id, d))
         return false;
-    auto* box = new CCheckBox(this, d.id);
+    auto* box = new CCheckBox(this, id);
     box->setText(Q(d.caption));
     box->setGeometry(ToQRect(d.rect));
     box->show();
