@@ -9,7 +9,9 @@ the shared sections, every control section each page reads (the rows of
 src/skin/core/PageControls.def; a few may be left out on purpose, see OMITTED), control rectangles inside the page background,
 picture buttons with all four pictures at least as large as the button, no two
 visible controls on top of each other, label captions that fit, the list
-columns, the text of every numbered message the wizard shows, and (unless
+columns, the text of every numbered message the wizard shows, a built-in
+name for every control and a title for every page (ControlNames.def,
+PageTexts.def), and (unless
 --no-images) that data/Image is exactly what gen_skin_images.py makes.
 Exit status 0 when nothing is wrong; warnings do not fail.
 """
@@ -64,6 +66,35 @@ def read_keys(path=SHARED_KEYS):
 
 
 KEYS = read_keys()
+
+CONTROL_NAMES = os.path.join(HERE, '..', 'src', 'skin', 'core', 'ControlNames.def')
+NAME_ROW = re.compile(r'^ORV_CONTROL_NAME\((\w+), (\w+), "([^"]+)"\)$', re.M)
+PAGE_TEXTS = os.path.join(HERE, '..', 'src', 'skin', 'core', 'PageTexts.def')
+PAGE_TEXT_ROW = re.compile(r'^ORV_PAGE_TEXT\((\w+), "([^"]+)", "([^"]+)"\)$', re.M)
+
+
+def read_rows(path, pattern, prefix):
+    with open(path, encoding='ascii') as f:
+        text = f.read()
+    rows = pattern.findall(text)
+    if len(rows) != sum(1 for line in text.splitlines() if line.startswith(prefix)):
+        sys.exit(f'check_skin: {path}: a row is not in the form this script reads')
+    return rows
+
+
+def check_tables(rep):
+    """What a screen reader hears without help from the skin: every page has
+    a built-in title and instruction, every control but a printed text a
+    built-in name (its page's own or the one every page shares)."""
+    names = {(page.lower(), control.lower()) for page, control, _ in
+             read_rows(CONTROL_NAMES, NAME_ROW, 'ORV_CONTROL_NAME')}
+    texts = {page.lower() for page, _, _ in read_rows(PAGE_TEXTS, PAGE_TEXT_ROW, 'ORV_PAGE_TEXT')}
+    for page, controls in PAGES.items():
+        if page.lower() not in texts:
+            rep.error(f'{page}: no built-in title and instruction in PageTexts.def')
+        for name, kind in controls.items():
+            if kind != 'text' and (page.lower(), name.lower()) not in names and ('any', name.lower()) not in names:
+                rep.error(f'{page}.{name}: no built-in name in ControlNames.def')
 
 
 def get_key(prof, name):
@@ -281,6 +312,7 @@ def main():
     image_dir = os.path.join(os.path.dirname(os.path.abspath(args.ini)), get_key(prof, 'kImagePath'))
     check_shared(prof, rep)
     check_pages(prof, image_dir, rep)
+    check_tables(rep)
     if not args.no_images:
         made = gen.build(prof)
         for name, data in sorted(made.items()):

@@ -13,6 +13,7 @@ PACKAGES=(
   xvfb x11-apps x11-utils xauth imagemagick fonts-dejavu-core
   sway grim qt6-wayland
   python3 python3-pil python3-xlib
+  dbus at-spi2-core python3-pyatspi
   dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin nftables
   ansible-core openssh-server openssh-client yamllint python3-pycodestyle python3-voluptuous
 )

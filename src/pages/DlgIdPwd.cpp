@@ -17,8 +17,18 @@ bool CDlgIdPwd::OnInitDialog()
     CPicDialog::OnInitDialog();
     CreatePageControls();
     // The wizard never changes the administrator ID.
-    EnableCtrl(kIdCkbxId, false);
+    for (int id : {kIdCkbxId, kIdNewId, kIdChkId})
+        MarkUnused(id);
     return true;
+}
+
+QWidget* CDlgIdPwd::InitialFocus() const
+{
+    const auto* id = FindCtrlAs<CEdit>(kIdAdmId);
+    QWidget* password = FindCtrl(kIdAdmPwd);
+    if (id && !id->text().isEmpty() && password && password->isEnabled() && password->width() > 0)
+        return password;
+    return CWizardPage::InitialFocus();
 }
 
 void CDlgIdPwd::InitFromSettings(WizardSettings* settings)

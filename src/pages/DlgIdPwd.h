@@ -29,6 +29,9 @@ public:
     PageResult LastResult() const { return m_nLastResult; }
     int MsgCode() const { return m_nMsgCode; }
 
+    // The ID field, or the password once the ID is filled in.
+    QWidget* InitialFocus() const override;
+
 protected:
     bool OnInitDialog() override;
     void OnCommand(int id, int code) override;

@@ -46,6 +46,9 @@ public:
     void SetWpsResult(int value) override { m_nWpsResult = value; }
 
     bool Running() const { return m_pairing.Running(); }
+    // A pairing under way is left only by a deliberate press of a button,
+    // never by an Enter meant for a field.
+    bool EnterActs() const override { return !Running(); }
     int Direct() const { return m_bDirect; }
     const char* Pin() const { return m_szPin; }
 

@@ -59,6 +59,7 @@ bool CSummaryPage::OnInitDialog()
     SetupSkinPaths(QLatin1String(SkinPageName(m_kind)));
     CPicDialog::OnInitDialog();
     CreatePageControls();
+    HideSecrets();
     return true;
 }
 

@@ -26,12 +26,17 @@ public:
     // Fills every edit from the settings block and sets the page font.
     void InitFromSettings(WizardSettings* settings) override;
     SummaryPage Kind() const { return m_kind; }
+    // The summary is read, then applied: the focus starts on Apply.
+    QWidget* InitialFocus() const override;
 
 protected:
     bool OnInitDialog() override;
     void OnCommand(int id, int code) override;
 
 private:
+    // Passwords and keys show as dots whatever the skin says, with a check
+    // box that shows them (SummaryPageReading.cpp).
+    void HideSecrets();
     // Next: writes the collected settings into the camera; Accepted when it went
     // through (Next posted), else the result whose message was shown.
     PageResult ApplyToCamera();

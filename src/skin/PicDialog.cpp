@@ -6,6 +6,7 @@
 #include "platform/qt/WinDefs.h"
 #include "skin/PictureFile.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QPainter>
 
@@ -109,7 +110,19 @@ void CPicDialog::OnCommand(int id, int code)
 void CPicDialog::showEvent(QShowEvent* e)
 {
     OrderTabsByLayout();
+    NameControls();
     CPageWindow::showEvent(e);
+    // The first time only: a page shown again keeps the user's place.
+    if (!m_bFocusPlaced) {
+        m_bFocusPlaced = true;
+        if (QWidget* first = InitialFocus())
+            first->setFocus(Qt::OtherFocusReason);
+        else
+            setFocus(Qt::OtherFocusReason); // nothing to fill in yet; never Exit
+    }
+    // A screen reader says the new page's title and instruction.
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 void CPicDialog::paintEvent(QPaintEvent*)

@@ -35,6 +35,8 @@ public:
     QWidget* m_pWnd = nullptr;
     CtrlRect m_rect;
     QPixmap m_hBrush; // background under a check box, radio button or text
+    QString m_strSection; // its settings-file section, "page.control"
+    QString m_strTip;     // the skin's tip, empty without one
 };
 
 class CPicDialog : public CPageWindow {
@@ -94,6 +96,28 @@ public:
     // controls were added or moved.
     void OrderTabsByLayout();
 
+    // The control the focus starts on when the page opens: the first entry
+    // field in reading order that takes input (of a choice, its checked
+    // radio button); without one the forward button (Next, Apply, OK); never
+    // Exit. Null leaves the focus on the page itself until a control can
+    // take it. Pages whose first field depends on what is filled in
+    // override it.
+    virtual QWidget* InitialFocus() const;
+    // Presses the page's forward button (id IDC_NEXT) as a click does; false
+    // when it is missing, hidden or disabled.
+    bool PressForwardButton();
+    // Whether Enter acts on the page now (a page in the middle of something
+    // that Enter must not cut short says no).
+    virtual bool EnterActs() const { return true; }
+    // A control the page keeps disabled for good: it stays drawn as the skin
+    // has it but is left out of what a screen reader lists.
+    void MarkUnused(int id);
+    static bool IsUnused(const QWidget* ctrl);
+    // Gives every control the name and description a screen reader
+    // announces (see NameControl) and the page its title and instruction.
+    // Done by Create and again when the page is shown.
+    void NameControls();
+
     // Shows numbered message `number` as a message box; returns the answer.
     int ShowMessage(int number, unsigned type);
 
@@ -113,15 +137,25 @@ protected:
     void OnCommand(int id, int code) override;
     void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    // Enter presses the forward button, or the focused button.
+    void keyPressEvent(QKeyEvent* e) override;
+    // Arrow keys on a radio button choose the next one of its choice.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    // The name and description a screen reader announces for a control:
-    // its caption; for Exit, Back and Next their word; else its tip; else
-    // the control's name in its section. A tip not used as the name
-    // becomes the description.
-    static void NameControl(QWidget* ctrl, const ControlDesc& d);
+    // The name and description a screen reader announces for a control
+    // (see docs/skin.md, "Names a screen reader announces").
+    void NameControl(const CCtrlItem& item) const;
+    // The caption of the text labelling control `control` ("LAB" + its
+    // name), without a closing colon; empty without one.
+    QString LabelCaptionFor(const QString& control) const;
+    // Moves along the radio choice of `radio` by `step` (wrapping), checks
+    // the radio it lands on as a click does. False when it has no choice.
+    bool MoveInRadioGroup(QWidget* radio, int step);
     bool ReadDesc(CtrlType type, const QString& section, int id, ControlDesc& desc, const CtrlRequest* extra = nullptr) const;
-    void Append(int kind, QWidget* wnd, const CtrlRect& rect, QPixmap brush = QPixmap());
+    void Append(int kind, QWidget* wnd, const ControlDesc& d, QPixmap brush = QPixmap());
+
+    bool m_bFocusPlaced = false;
 
     int m_nTemplateId;
     std::vector<std::unique_ptr<CCtrlItem>> m_ctrlList;

@@ -36,13 +36,16 @@ bool CPicDialog::ReadDesc(CtrlType type, const QString& section, int id, Control
     return FindCtrl(desc.id) == nullptr;
 }
 
-void CPicDialog::Append(int kind, QWidget* wnd, const CtrlRect& rect, QPixmap brush)
+void CPicDialog::Append(int kind, QWidget* wnd, const ControlDesc& d, QPixmap brush)
 {
     auto item = std::make_unique<CCtrlItem>();
     item->m_pWnd = wnd;
-    item->m_rect = rect;
+    item->m_rect = d.rect;
+    item->m_strSection = Q(d.section);
+    item->m_strTip = Q(d.tip);
     item->m_hBrush = std::move(brush);
     item->m_nCtrlKind = kind;
+    NameControl(*item);
     m_ctrlList.push_back(std::move(item));
 }
 
@@ -60,8 +63,7 @@ bool CPicDialog::AddPicButton(int id, const QString& section)
     button->show();
     if (!d.tip.empty())
         button->SetTip(Q(d.tip));
-    NameControl(button, d);
-    Append(kPicButton, button, d.rect);
+    Append(kPicButton, button, d);
     return true;
 }
 
@@ -81,7 +83,7 @@ bool CPicDialog::AddPicText(const QString& section, int id, int visible, int cli
     }
     text->SetClickable(d.clickable);
     text->SetText(Q(d.caption));
-    Append(kText, text, d.rect, MakeBgBrush(d.rect.left, d.rect.top, d.rect.right, d.rect.bottom));
+    Append(kText, text, d, MakeBgBrush(d.rect.left, d.rect.top, d.rect.right, d.rect.bottom));
     return true;
 }
 
@@ -96,9 +98,8 @@ bool CPicDialog::AddEdit(const QString& section, int id)
         edit->SetLimitText(d.maxLen);
     if (d.password)
         edit->setEchoMode(QLineEdit::Password);
-    NameControl(edit, d);
     edit->show();
-    Append(kEdit, edit, d.rect);
+    Append(kEdit, edit, d);
     return true;
 }
 
@@ -109,10 +110,9 @@ bool CPicDialog::AddCheckBox(const QString& section, int id)
         return false;
     auto* box = new CCheckBox(this, id);
     box->setText(Q(d.caption));
-    NameControl(box, d);
     box->setGeometry(ToQRect(d.rect));
     box->show();
-    Append(kCheckBox, box, d.rect, MakeBgBrush(d.rect.left, d.rect.top, d.rect.right, d.rect.bottom));
+    Append(kCheckBox, box, d, MakeBgBrush(d.rect.left, d.rect.top, d.rect.right, d.rect.bottom));
     return true;
 }
 
@@ -124,11 +124,11 @@ bool CPicDialog::AddRadio(const QString& section, int id, const QString& default
     if (!ReadDesc(CtrlType::Radio, section, id, d, &extra))
         return false;
     auto* radio = new CRadioButton(this, id);
+    radio->installEventFilter(this); // the arrow keys of its choice
     radio->setText(Q(d.caption));
-    NameControl(radio, d);
     radio->setGeometry(ToQRect(d.rect));
     radio->show();
-    Append(kRadio, radio, d.rect, MakeBgBrush(d.rect.left, d.rect.top, d.rect.right, d.rect.bottom));
+    Append(kRadio, radio, d, MakeBgBrush(d.rect.left, d.rect.top, d.rect.right, d.rect.bottom));
     return true;
 }
 
@@ -145,9 +145,8 @@ bool CPicDialog::AddComboBox(const QString& section, int id)
     d.rect.bottom = d.rect.top + dropHeight;
     combo->setGeometry(d.rect.left, d.rect.top, qMax(0, d.rect.Width()), combo->sizeHint().height());
     combo->SetDropHeight(dropHeight);
-    NameControl(combo, d);
     combo->show();
-    Append(kStandard, combo, d.rect);
+    Append(kStandard, combo, d);
     return true;
 }
 
@@ -158,10 +157,9 @@ bool CPicDialog::AddButton(int id, const QString& section)
         return false;
     auto* button = new CPushButton(this, id);
     button->setText(Q(d.caption));
-    NameControl(button, d);
     button->setGeometry(ToQRect(d.rect));
     button->show();
-    Append(kPushButton, button, d.rect);
+    Append(kPushButton, button, d);
     return true;
 }
 
@@ -173,7 +171,7 @@ bool CPicDialog::AddProgress(const QString& section)
     auto* bar = new CProgressCtrl(this, d.id);
     bar->setGeometry(ToQRect(d.rect));
     bar->show();
-    Append(kStandard, bar, d.rect);
+    Append(kStandard, bar, d);
     return true;
 }
 
@@ -185,10 +183,9 @@ bool CPicDialog::AddListCtrl(uint32_t style)
     if (!ReadDesc(CtrlType::ListCtrl, QString::fromUtf16(kListCtrlSection), kListCtrlId, d, &extra))
         return false;
     auto* list = new CListCtrl(this, d.id, style);
-    list->setAccessibleName(QStringLiteral("Cameras"));
     list->setGeometry(ToQRect(d.rect));
     list->show();
-    Append(kListCtrl, list, d.rect);
+    Append(kListCtrl, list, d);
     return true;
 }
 

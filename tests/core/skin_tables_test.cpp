@@ -1,10 +1,13 @@
 // The pages' control table and the shared settings keys: lookups, the
-// table's shape the pages rely on, and the one rule for the main font.
+// table's shape the pages rely on, the one rule for the main font, and the
+// words a screen reader hears when the skin has none.
 #include <gtest/gtest.h>
 
+#include "skin/core/AccessibleTexts.h"
 #include "skin/core/PageControls.h"
 #include "skin/core/SharedKeys.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -94,4 +97,51 @@ TEST(SharedKeys, MainFontWeightAndSizeFollowOneRule)
         EXPECT_EQ(font.weight, c.wantWeight);
         EXPECT_EQ(font.pixelSize, c.wantSize);
     }
+}
+
+TEST(AccessibleTexts, EveryPageAndControlHasAPersonsWords)
+{
+    for (const PageControl& row : AllPageControls()) {
+        const std::u16string page(row.page.begin(), row.page.end());
+        const std::u16string name(row.name.begin(), row.name.end());
+        SCOPED_TRACE(std::string(row.page) + "." + std::string(row.name));
+        EXPECT_FALSE(BuiltinPageTexts(page).title.empty());
+        EXPECT_FALSE(BuiltinPageTexts(page).instruction.empty());
+        if (row.type != CtrlType::PicText)
+            EXPECT_FALSE(BuiltinControlName(page, name).empty());
+        // Every radio button belongs to a choice of radio buttons on its
+        // page, so the arrow keys have somewhere to go.
+        if (row.type == CtrlType::Radio) {
+            const std::span<const int> group = RadioGroupOf(row.id);
+            EXPECT_GE(group.size(), 2u);
+            int onPage = 0;
+            for (const PageControl& other : PageControlsOf(page))
+                if (std::find(group.begin(), group.end(), other.id) != group.end()) {
+                    EXPECT_EQ(other.type, CtrlType::Radio) << other.name;
+                    ++onPage;
+                }
+            EXPECT_EQ(onPage, static_cast<int>(group.size()));
+        }
+    }
+}
+
+TEST(AccessibleTexts, APagesOwnWordsWinAndTheSkinsKeysWinOverBoth)
+{
+    struct Case {
+        const char16_t* page;
+        const char16_t* control;
+        const char16_t* name;
+    } cases[] = {
+        {u"DlgIdPwd", u"Next", u"Next"}, {u"dlgnetworkfinish", u"NEXT", u"Apply"}, {u"DlgAbout", u"Next", u"OK"},
+        {u"DlgListCam", u"MAbout", u"About"}, {u"DlgWPSSET", u"ADMID", u"Administrator ID"},
+        {u"DlgIdPwd", u"NoSuchControl", u""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(std::u16string(BuiltinControlName(c.page, c.control)), std::u16string(c.name));
+
+    const CProfileFile skin = CProfileFile::Parse("[DlgIdPwd]\r\ntitle=Log in\r\ninstruction=\r\n");
+    const PageTexts texts = ReadPageTexts(skin, u"DlgIdPwd");
+    EXPECT_EQ(texts.title, u"Log in");
+    EXPECT_EQ(texts.instruction, BuiltinPageTexts(u"DlgIdPwd").instruction) << "an empty key counts as missing";
+    EXPECT_EQ(ReadPageTexts(skin, u"DlgNetWork").title, u"Network settings");
 }

@@ -1,5 +1,6 @@
 // Settings-file reader over arbitrary bytes: parsing and every lookup must
 // stay in bounds and keep values within the 259-character limit.
+#include "skin/core/AccessibleTexts.h"
 #include "skin/core/ProfileFile.h"
 
 #include <cstdint>
@@ -19,5 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     (void)f.GetString(u"Image", u"path", u"Image");
+    // A page's title and instruction for a screen reader: any section the
+    // file names, within the value limit.
+    for (const std::u16string& sec : f.SectionNames()) {
+        const orv::PageTexts texts = orv::ReadPageTexts(f, sec);
+        if (texts.title.size() > orv::CProfileFile::kMaxValue || texts.instruction.size() > orv::CProfileFile::kMaxValue)
+            std::abort();
+    }
     return 0;
 }

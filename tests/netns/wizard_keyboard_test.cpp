@@ -10,6 +10,7 @@
 #include "app/OrvantaDlg.h"
 #include "pages/DlgIdPwd.h"
 #include "pages/DlgListCam.h"
+#include "pages/DlgWirelessNew.h"
 #include "platform/qt/ListCtrl.h"
 #include "platform/qt/StdControls.h"
 #include "platform/qt/WinDefs.h"
@@ -93,6 +94,23 @@ protected:
     std::string state;
 };
 
+// One camera with Wi-Fi that takes the one-page wireless form.
+class WifiKeyboardRun : public orvtest::WizardLabTest {
+protected:
+    void SetUp() override
+    {
+        WizardLabTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        state = AddCamera("198.18.1.62", "mac=02:00:00:00:0c:02,model=FW-210,name=Attic,ip=198.18.1.62,wifi=1,"
+                                         "wlan=1,essid=old,id=admin,pwd=secret,dhcp=1,caps=162:163:164:165:168:169:170",
+            "wifi");
+        ASSERT_LAB_READY();
+    }
+
+    std::string state;
+};
+
 } // namespace
 
 TEST_F(KeyboardRun, PickLoginFixedAddressApplyByKeysOnly)
@@ -132,11 +150,11 @@ TEST_F(KeyboardRun, PickLoginFixedAddressApplyByKeysOnly)
         keys.Press(Qt::Key_Tab);
         ASSERT_EQ(keys.FocusedId(), CDlgIdPwd::kIdAdmPwd);
         keys.Type(QStringLiteral("secret"));
-        // Enter and Escape keep the page, as on every page.
-        keys.Press(Qt::Key_Return);
+        // Escape keeps the page, as on every page; Enter in the password
+        // field signs in, as Next does.
         keys.Press(Qt::Key_Escape);
         EXPECT_EQ(w.PageCode(), kPageIdPwd);
-        ASSERT_TRUE(keys.Activate(IDC_NEXT));
+        keys.Press(Qt::Key_Return);
         ASSERT_TRUE(w.WaitForPage(kPageNetWork)) << w.BoxTexts();
 
         ASSERT_TRUE(keys.PageActive());
@@ -164,4 +182,65 @@ TEST_F(KeyboardRun, PickLoginFixedAddressApplyByKeysOnly)
     EXPECT_EQ(st["ip"], "198.18.1.77");
     EXPECT_EQ(st["gw"], "198.18.1.254");
     EXPECT_EQ(st["dhcp"], "0");
+}
+
+// Every page opens where the user starts on it, so the first key typed or
+// pressed on each page lands without a Tab; Enter goes forward everywhere.
+TEST_F(WifiKeyboardRun, PickSignInNetworkWpaKeyAndApplyWithNoTabBeforeTyping)
+{
+    ScopedNetns inside(lab->PcNamespace());
+    ASSERT_TRUE(inside.Entered());
+    const QString pass = QStringLiteral("correct horse battery");
+    COrvantaDlg host;
+    WizardDriver w(host);
+    Keyboard keys(w);
+    w.Run([&] {
+        ASSERT_TRUE(w.WaitSearchDone());
+        ASSERT_TRUE(keys.PageActive());
+        ASSERT_EQ(keys.FocusedId(), CDlgListCam::kIdList) << "the camera table, its first row chosen";
+        keys.Press(Qt::Key_Return);
+        ASSERT_TRUE(w.WaitForPage(kPageIdPwd)) << w.BoxTexts();
+
+        ASSERT_TRUE(keys.PageActive());
+        ASSERT_EQ(keys.FocusedId(), CDlgIdPwd::kIdAdmId);
+        keys.Type(QStringLiteral("admin"));
+        keys.Press(Qt::Key_Tab);
+        keys.Type(QStringLiteral("secret"));
+        keys.Press(Qt::Key_Return);
+        ASSERT_TRUE(w.WaitForPage(kPageNetWork)) << w.BoxTexts();
+
+        ASSERT_TRUE(keys.PageActive());
+        ASSERT_EQ(keys.FocusedId(), 1203) << "the DHCP choice, as the camera has it";
+        keys.Press(Qt::Key_Return);
+        ASSERT_TRUE(w.WaitForPage(kPageWirelessNew)) << w.BoxTexts();
+
+        ASSERT_TRUE(keys.PageActive());
+        ASSERT_EQ(keys.FocusedId(), CDlgWirelessNew::IDC_WLANON) << "wireless on, its first field";
+        ASSERT_TRUE(keys.TypeInto(CDlgWirelessNew::IDC_SSID, QStringLiteral("Attic net")));
+        ASSERT_TRUE(keys.TabTo(CDlgWirelessNew::IDC_AUTH));
+        auto* auth = dynamic_cast<QComboBox*>(w.Ctrl(CDlgWirelessNew::IDC_AUTH));
+        ASSERT_NE(auth, nullptr);
+        for (int guard = 0; guard < 8 && auth->currentText() != QStringLiteral("WPA2-PSK"); ++guard)
+            keys.Press(Qt::Key_Down);
+        ASSERT_EQ(auth->currentText(), QStringLiteral("WPA2-PSK"));
+        ASSERT_TRUE(keys.TypeInto(CDlgWirelessNew::IDC_KEY, pass));
+        keys.Press(Qt::Key_Return);
+        ASSERT_TRUE(w.WaitForPage(kPageWirelessFinishNew)) << w.BoxTexts();
+
+        ASSERT_TRUE(keys.PageActive());
+        ASSERT_EQ(keys.FocusedId(), IDC_NEXT) << "Apply";
+        keys.Press(Qt::Key_Return);
+        ASSERT_TRUE(w.WaitForPage(kPageListCam, 30000)) << w.BoxTexts();
+        ASSERT_TRUE(w.WaitSearchDone());
+        ASSERT_TRUE(keys.PageActive());
+        ASSERT_TRUE(keys.Activate(IDC_EXIT));
+        ASSERT_TRUE(WizardDriver::WaitUntil([&] { return host.Ended(); }));
+    });
+    EXPECT_TRUE(host.Ended());
+    EXPECT_TRUE(w.Boxes().Calls().empty()) << w.BoxTexts();
+    auto st = ReadState(state);
+    EXPECT_EQ(st["essid"], "Attic net");
+    EXPECT_EQ(st["wlan"], "1");
+    EXPECT_EQ(st["passkey"], pass.toStdString());
+    EXPECT_EQ(std::stoi(st["keylenauth"]) & 0x0F, 4); // WPA2-PSK
 }

@@ -1,6 +1,6 @@
 // A page without a mouse: Tab and Shift+Tab walk the controls in the order
 // the layout shows them, a focused picture button shows a mark over its
-// picture and Space presses it, and a screen reader learns each control's
+// picture and Space or Enter presses it, and a screen reader learns each control's
 // name and role.
 #include "ui/support/UiTestMain.h"
 
@@ -122,7 +122,7 @@ TEST_F(KeyboardTest, TabAndShiftTabFollowTheLayout)
     EXPECT_EQ(FocusedId(), 1101);
 }
 
-TEST_F(KeyboardTest, SpacePressesEnterAndEscapeAreLeftToThePage)
+TEST_F(KeyboardTest, SpaceAndEnterPressAFocusedButtonEscapeIsLeftToThePage)
 {
     auto* next = page->FindCtrlAs<CPicButton>(IDC_NEXT);
     next->setFocus(Qt::TabFocusReason);
@@ -134,21 +134,23 @@ TEST_F(KeyboardTest, SpacePressesEnterAndEscapeAreLeftToThePage)
     EXPECT_EQ(next->m_bPressed, 0);
 
     Key(Qt::Key_Return);
-    Key(Qt::Key_Enter);
+    Key(Qt::Key_Enter, Qt::KeypadModifier);
     Key(Qt::Key_Escape);
-    EXPECT_EQ(Delivered(), std::vector<int>{IDC_NEXT});
+    const std::vector<int> threeNexts{IDC_NEXT, IDC_NEXT, IDC_NEXT};
+    EXPECT_EQ(Delivered(), threeNexts);
     EXPECT_TRUE(page->isVisible());
 
     next->m_bDisabled = 1;
     next->DrawState();
     Key(Qt::Key_Space);
-    EXPECT_EQ(Delivered(), std::vector<int>{IDC_NEXT}) << "a disabled button stays silent";
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Delivered(), threeNexts) << "a disabled button stays silent";
     next->m_bDisabled = 0;
     next->DrawState();
 
     page->FindCtrl(1305)->setFocus(Qt::TabFocusReason);
     Key(Qt::Key_Space);
-    EXPECT_EQ(Delivered(), (std::vector<int>{IDC_NEXT, 1305})) << "a clickable text presses like a button";
+    EXPECT_EQ(Delivered(), (std::vector<int>{IDC_NEXT, IDC_NEXT, IDC_NEXT, 1305})) << "a clickable text presses like a button";
 }
 
 TEST_F(KeyboardTest, FocusedButtonShowsAMarkOverItsPicture)
@@ -191,11 +193,11 @@ TEST_F(KeyboardTest, ScreenReadersGetNamesAndRoles)
         {1250, QAccessible::Button, "Start WPS with the PIN shown", ""}, // no caption: the tip
         {1305, QAccessible::Link, "Open the web page", ""},
         {1304, QAccessible::StaticText, "Sign in", ""},
-        {1101, QAccessible::EditableText, "ADMID", ""}, // nothing else: the section's name
+        {1101, QAccessible::EditableText, "Administrator ID", ""}, // nothing else: the built-in name, never the key
         {1102, QAccessible::EditableText, "Password", ""}, // an edit's tip: the label painted beside it
         {1202, QAccessible::CheckBox, "Change the password", ""},
         {1207, QAccessible::RadioButton, "Automatic", ""},
-        {1114, QAccessible::ComboBox, "CHANNEL", ""},
+        {1114, QAccessible::ComboBox, "Channel", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -356,30 +356,36 @@ TEST_F(SummaryTest, CameraAskedWaitIsSleptOnThePage)
     EXPECT_TRUE(PostedNext());
 }
 
-TEST_F(SummaryTest, EnterAndEscapeNeverHideASummaryPage)
+TEST_F(SummaryTest, EscapeNeverHidesASummaryPageAndEnterApplies)
 {
     LoopbackSim sim({kCam});
     ASSERT_TRUE(sim.Ready);
     for (int kind = 0; kind < 3; ++kind) {
+        SCOPED_TRACE(kind);
         if (kind == 0)
             Open<CDlgNetWorkFinish>(sim.Port);
         else if (kind == 1)
             Open<CDlgWirelessFinish>(sim.Port);
         else
             Open<CDlgWirelessFinishNew>(sim.Port);
+        host.messages.clear();
+        const std::string before = sim.State()["request"];
         QWidget* edit = page->FindCtrl(kAdmId);
         edit->setFocus();
-        for (QWidget* target : {static_cast<QWidget*>(page.get()), edit}) {
-            QTest::keyClick(target, Qt::Key_Return);
-            QTest::keyClick(target, Qt::Key_Enter);
+        for (QWidget* target : {static_cast<QWidget*>(page.get()), edit})
             QTest::keyClick(target, Qt::Key_Escape);
-        }
         QCoreApplication::sendPostedEvents();
-        EXPECT_TRUE(page->isVisible()) << kind;
+        EXPECT_TRUE(page->isVisible());
+        EXPECT_TRUE(host.Drain().empty());
+        EXPECT_EQ(sim.State()["request"], before) << "Escape sends nothing";
+
+        // Enter in a field is Apply, as the forward button of any wizard.
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(); // the button's posted click
+        EXPECT_TRUE(PostedNext());
+        EXPECT_NE(sim.State()["request"], before) << "the settings went to the camera";
     }
-    EXPECT_TRUE(host.Drain().empty());
     EXPECT_TRUE(boxes.Calls().empty());
-    EXPECT_EQ(sim.State().count("request"), 0u); // nothing was sent
 }
 
 // Whatever the summary pages would send for a fixed address passes the

@@ -30,6 +30,9 @@ int RunCameraStep(CPageWindow* page, const std::function<int()>& step, const std
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
 
+    // The overlay's Cancel takes the focus while it shows; afterwards it goes
+    // back where the user was, not to whatever control follows Cancel.
+    const QPointer<QWidget> focusBefore = page != nullptr ? page->focusWidget() : nullptr;
     QPointer<CWaitOverlay> overlay;
     bool arrowForCancel = false;
     QTimer overlayTimer;
@@ -61,6 +64,8 @@ int RunCameraStep(CPageWindow* page, const std::function<int()>& step, const std
     if (page != nullptr)
         page->SetBusyInputTarget(nullptr);
     delete overlay.data();
+    if (focusBefore && focusBefore->isEnabled() && !focusBefore->isHidden())
+        focusBefore->setFocus(Qt::OtherFocusReason);
     if (arrowForCancel && QGuiApplication::overrideCursor() != nullptr)
         QGuiApplication::changeOverrideCursor(QCursor(Qt::WaitCursor));
     return result;

@@ -1,5 +1,6 @@
 #include "platform/qt/WaitOverlay.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -32,6 +33,8 @@ CWaitOverlay::CWaitOverlay(QWidget* page, const QString& text, const QString& ca
     m_text->setWordWrap(true);
     m_text->setAlignment(Qt::AlignCenter);
     m_text->setText(text);
+    // Read out as an alert as soon as it shows (see showEvent).
+    setAccessibleName(text);
     layout->addWidget(m_text);
     m_cancel = new QPushButton(this);
     m_cancel->setText(cancelCaption);
@@ -61,6 +64,13 @@ void CWaitOverlay::Cancel()
     m_cancelled = true;
     m_cancel->setEnabled(false);
     m_onCancel();
+}
+
+void CWaitOverlay::showEvent(QShowEvent* e)
+{
+    QFrame::showEvent(e);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void CWaitOverlay::keyPressEvent(QKeyEvent* e)

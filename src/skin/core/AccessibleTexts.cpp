@@ -1,0 +1,89 @@
+#include "skin/core/AccessibleTexts.h"
+
+#include <algorithm>
+#include <array>
+
+namespace orv {
+
+namespace {
+
+struct ControlNameRow {
+    std::u16string_view page; // u"Any": every page
+    std::u16string_view control;
+    std::u16string_view name;
+};
+
+#define ORV_CONTROL_NAME(page, control, name) {u## #page, u## #control, u"" name},
+constexpr ControlNameRow kControlNames[] = {
+#include "skin/core/ControlNames.def"
+};
+#undef ORV_CONTROL_NAME
+
+struct PageTextRow {
+    std::u16string_view page;
+    std::u16string_view title;
+    std::u16string_view instruction;
+};
+
+#define ORV_PAGE_TEXT(page, title, instruction) {u## #page, u"" title, u"" instruction},
+constexpr PageTextRow kPageTexts[] = {
+#include "skin/core/PageTexts.def"
+};
+#undef ORV_PAGE_TEXT
+
+// Each choice's radio buttons by id. The ids mean the same radio on every
+// page that has it (1219 and 1220 are drop-down lists elsewhere, never
+// radios).
+constexpr std::array kDhcp{1203, 1204};
+constexpr std::array kWirelessMethod{1219, 1220};
+constexpr std::array kWirelessOnOff{1207, 1208};
+constexpr std::array kNetworkType{1209, 1210};
+constexpr std::array kWepAuthentication{1211, 1212, 1213};
+constexpr std::array kWpsMethod{1322, 1323};
+constexpr std::span<const int> kRadioGroups[] = {kDhcp, kWirelessMethod, kWirelessOnOff, kNetworkType,
+    kWepAuthentication, kWpsMethod};
+
+} // namespace
+
+std::u16string_view BuiltinControlName(std::u16string_view page, std::u16string_view control)
+{
+    std::u16string_view shared;
+    for (const ControlNameRow& row : kControlNames) {
+        if (!ProfileNameEqual(row.control, control))
+            continue;
+        if (ProfileNameEqual(row.page, page))
+            return row.name;
+        if (row.page == u"Any" && shared.empty())
+            shared = row.name;
+    }
+    return shared;
+}
+
+PageTexts BuiltinPageTexts(std::u16string_view page)
+{
+    for (const PageTextRow& row : kPageTexts)
+        if (ProfileNameEqual(row.page, page))
+            return {std::u16string(row.title), std::u16string(row.instruction)};
+    return {};
+}
+
+PageTexts ReadPageTexts(const CProfileFile& profile, std::u16string_view page)
+{
+    PageTexts texts = BuiltinPageTexts(page);
+    std::u16string value;
+    if (profile.Read(page, u"title", value))
+        texts.title = value;
+    if (profile.Read(page, u"instruction", value))
+        texts.instruction = value;
+    return texts;
+}
+
+std::span<const int> RadioGroupOf(int id)
+{
+    for (std::span<const int> group : kRadioGroups)
+        if (std::find(group.begin(), group.end(), id) != group.end())
+            return group;
+    return {};
+}
+
+} // namespace orv
