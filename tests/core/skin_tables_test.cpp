@@ -107,8 +107,9 @@ TEST(AccessibleTexts, EveryPageAndControlHasAPersonsWords)
         SCOPED_TRACE(std::string(row.page) + "." + std::string(row.name));
         EXPECT_FALSE(BuiltinPageTexts(page).title.empty());
         EXPECT_FALSE(BuiltinPageTexts(page).instruction.empty());
-        if (row.type != CtrlType::PicText)
+        if (row.type != CtrlType::PicText) {
             EXPECT_FALSE(BuiltinControlName(page, name).empty());
+        }
         // Every radio button belongs to a choice of radio buttons on its
         // page, so the arrow keys have somewhere to go.
         if (row.type == CtrlType::Radio) {

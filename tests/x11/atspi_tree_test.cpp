@@ -65,7 +65,9 @@ TEST(AtspiTree, EveryPageIsHeardWithItsTitleNamesAndFocus)
             page->show();
             page->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
-            QTest::qWaitForWindowActive(page.get(), 2000);
+            // Without a window manager the page may never become active;
+            // the focus is asked of Qt below either way.
+            (void)QTest::qWaitForWindowActive(page.get(), 2000);
             QWidget* focused = QApplication::focusWidget();
             ASSERT_NE(focused, nullptr);
 
@@ -90,8 +92,9 @@ TEST(AtspiTree, EveryPageIsHeardWithItsTitleNamesAndFocus)
                 const QString name = n.value(QStringLiteral("name")).toString();
                 SCOPED_TRACE((role + QStringLiteral(": ") + name).toStdString());
                 EXPECT_FALSE(key.match(name).hasMatch()) << "a settings key as a name";
-                if (!quietRoles.contains(role))
+                if (!quietRoles.contains(role)) {
                     EXPECT_FALSE(name.trimmed().isEmpty()) << "an unnamed " << role.toStdString();
+                }
                 if (n.value(QStringLiteral("focused")).toBool()) {
                     ++focusedNodes;
                     EXPECT_EQ(name, focused->accessibleName()) << "the focused control";

@@ -201,7 +201,8 @@ int AfxMessageBox(const std::u16string& text, unsigned type, QWidget* parent)
         return DefaultAnswer(type);
     }
     // The field the message is about (a page focuses it before asking), or
-    // where the user was, has the focus again once the box is answered.
+    // where the user was, has the focus again once the box is answered (a
+    // box inside the window takes the focus from the page while it shows).
     const QPointer<QWidget> focusBefore = owner != nullptr ? owner->focusWidget() : nullptr;
     struct RestoreFocus {
         const QPointer<QWidget>& widget;
@@ -216,12 +217,7 @@ int AfxMessageBox(const std::u16string& text, unsigned type, QWidget* parent)
     for (const ButtonMap& b : buttons)
         box.addButton(b.button);
     box.setDefaultButton(buttons.front().button);
-    QPointer<QWidget> focusBefore = QApplication::focusWidget();
     box.exec();
-    // A box inside the window took the keyboard focus from the page; it
-    // goes back where it was.
-    if (box.parentWidget() != nullptr && !box.isWindow() && focusBefore != nullptr)
-        focusBefore->setFocus(Qt::OtherFocusReason);
     for (const ButtonMap& b : buttons)
         if (box.clickedButton() == box.button(b.button))
             return b.id;
