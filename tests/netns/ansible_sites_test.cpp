@@ -237,9 +237,9 @@ TEST_F(AnsibleSites, CheckModeThenEverySiteInOneRunThenNothingLeftToChange)
     for (const std::string& row : expected) {
         bool found = false;
         for (const std::string& line : lines) {
-            // "confirmed" is true when the CLI confirmed the camera, empty
-            // when it did not check.
-            if (line == row + "true" || line == row)
+            // "confirmed" is true for a planned camera that is as planned,
+            // empty for one outside every plan.
+            if (line == row + "true" || (line == row && row.find("Spare") != std::string::npos))
                 found = true;
         }
         EXPECT_TRUE(found) << row << " missing from\n" << all.str();
