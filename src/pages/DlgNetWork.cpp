@@ -66,16 +66,7 @@ void CDlgNetWork::InitFromSettings(WizardSettings* settings)
 
 NeighbourProbe CDlgNetWork::ProbeOffThePage()
 {
-    // The probe waits for answers from the network: it runs off the
-    // user-interface thread, as a camera step does, while the page waits.
-    return [this](const std::vector<uint32_t>& addresses) {
-        std::vector<NeighbourAnswer> answered;
-        (void)RunCameraStep([&answered, &addresses] {
-            answered = PageNeighbourProbe()(addresses);
-            return PageResult::Accepted;
-        });
-        return answered;
-    };
+    return ProbeThrough([this](const std::function<PageResult()>& step) { return RunCameraStep(step); });
 }
 
 void CDlgNetWork::OfferFreeAddress()

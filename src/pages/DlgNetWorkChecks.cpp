@@ -13,6 +13,18 @@ NeighbourProbe& PageNeighbourProbe()
     return probe;
 }
 
+NeighbourProbe ProbeThrough(std::function<PageResult(const std::function<PageResult()>&)> runStep)
+{
+    return [runStep = std::move(runStep)](const std::vector<uint32_t>& addresses) {
+        std::vector<NeighbourAnswer> answered;
+        (void)runStep([&answered, &addresses] {
+            answered = PageNeighbourProbe()(addresses);
+            return PageResult::Accepted;
+        });
+        return answered;
+    };
+}
+
 void ShowNetworkRefusal(CWizardPage& page, const NetworkVerdict& verdict, const int (&editIds)[5])
 {
     const int field = NetworkFieldOf(verdict.message);

@@ -120,16 +120,7 @@ void CSummaryPage::OnCommand(int id, int code)
 
 NeighbourProbe CSummaryPage::ProbeOffThePage()
 {
-    // The probe waits for answers from the network: it runs off the
-    // user-interface thread, as a camera step does, while the page waits.
-    return [this](const std::vector<uint32_t>& addresses) {
-        std::vector<NeighbourAnswer> answered;
-        (void)RunCameraStep([&answered, &addresses] {
-            answered = PageNeighbourProbe()(addresses);
-            return PageResult::Accepted;
-        });
-        return answered;
-    };
+    return ProbeThrough([this](const std::function<PageResult()>& step) { return RunCameraStep(step); });
 }
 
 bool CSummaryPage::AddressesAccepted()

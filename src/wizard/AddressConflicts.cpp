@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/AddressMask.h"
 #include "wizard/AddressRules.h"
 
 namespace orv {
@@ -93,10 +94,10 @@ std::optional<AdapterSubnet> SubnetOfAdapter(const CCamEngine& engine, int32_t a
         return std::nullopt;
     const std::string dotted = Utf8(engine.AddressText(adapterIndex));
     const auto address = Ipv4Number(std::string_view(dotted));
-    const auto mask = AdapterMaskOf(dotted);
-    if (!address || !mask || *mask == 0)
+    const std::optional<Ipv4Bytes> maskBytes = NetmaskOfAddress(dotted);
+    if (!address || !maskBytes || Ipv4Number(*maskBytes) == 0)
         return std::nullopt;
-    return AdapterSubnet{*address, *mask};
+    return AdapterSubnet{*address, Ipv4Number(*maskBytes)};
 }
 
 int32_t FreeAddressReason(const CCamEngine& engine, int32_t index)

@@ -58,7 +58,7 @@ TEST(ProvisionPlan, ColumnsInAnyOrderAndEmptyCellsKeep)
     const PlanRow& a = plan.Rows[0];
     EXPECT_TRUE(a.Ok()) << a.Error;
     EXPECT_EQ(a.Line, 2);
-    EXPECT_EQ(a.Mac, "00.1a.2b.3c.4d.5e");
+    EXPECT_EQ(a.Mac, "00:1a:2b:3c:4d:5e");
     EXPECT_EQ(a.Name, u"Lobby");
     EXPECT_EQ(a.Ip, u"192.168.1.10"); // normalised as the network page stores it
     EXPECT_EQ(a.Mask, u"255.255.255.0");
@@ -68,7 +68,7 @@ TEST(ProvisionPlan, ColumnsInAnyOrderAndEmptyCellsKeep)
     EXPECT_FALSE(a.ChangesWireless());
     const PlanRow& b = plan.Rows[1];
     EXPECT_TRUE(b.Ok()) << b.Error;
-    EXPECT_EQ(b.Mac, "00.1a.2b.3c.4d.5f");
+    EXPECT_EQ(b.Mac, "00:1a:2b:3c:4d:5f");
     EXPECT_FALSE(b.Name.has_value());
     EXPECT_EQ(b.Dhcp, 1);
     EXPECT_FALSE(b.FixedAddress());
@@ -137,7 +137,7 @@ TEST(ProvisionPlan, DuplicateCamerasAndHeaderFaults)
     const Plan plan = ReadPlan("mac\n02:00:00:00:00:01\n\n020000000001\n");
     ASSERT_EQ(plan.Rows.size(), 2u);
     EXPECT_TRUE(plan.Rows[0].Ok());
-    EXPECT_EQ(plan.Rows[1].Error, "mac 02.00.00.00.00.01: already planned on line 2");
+    EXPECT_EQ(plan.Rows[1].Error, "mac 02:00:00:00:00:01: already planned on line 2");
     EXPECT_EQ(plan.Rows[1].Line, 4);
 
     const struct {

@@ -30,7 +30,7 @@ std::string MacOf(int site, int camera)
 // As the search and the CLI's results show it.
 std::string ListedMac(int site, int camera)
 {
-    return "02.00.00.00.2" + std::to_string(site) + ".0" + std::to_string(camera);
+    return MacOf(site, camera);
 }
 
 std::string Lobby(int site)
@@ -126,7 +126,7 @@ TEST_F(AnsibleSites, PlanFileOnTheSiteHostNamesTheRowThatFailed)
     std::string out;
     EXPECT_EQ(s_lab->RunAnsible({"ansible", "-i", s_dir + "/inventory.yml", "site1", "-m",
                                     "orvanta.cameras.provision", "-a",
-                                    "plan=" + s_dir + "/elsewhere.csv reply_wait=1 cli_path=" +
+                                    "plan=" + s_dir + "/elsewhere.csv password=secret reply_wait=1 cli_path=" +
                                         orvtest::NetnsLab::CliPath()},
                   out),
         2)
@@ -237,9 +237,9 @@ TEST_F(AnsibleSites, CheckModeThenEverySiteInOneRunThenNothingLeftToChange)
     for (const std::string& row : expected) {
         bool found = false;
         for (const std::string& line : lines) {
-            // "confirmed" is true when the CLI confirmed the camera, empty
-            // when it did not check.
-            if (line == row + "true" || line == row)
+            // "confirmed" is true for a planned camera that is as planned,
+            // empty for one outside every plan.
+            if (line == row + "true" || (line == row && row.find("Spare") != std::string::npos))
                 found = true;
         }
         EXPECT_TRUE(found) << row << " missing from\n" << all.str();

@@ -180,19 +180,19 @@ TEST_F(CliConfirm, ProvisionConfirmsEveryChangedCameraAndSignsInWithTheNewPasswo
                                        << kLost << ",Lost door,198.18.1.84,255.255.255.0,,\r\n";
     const std::string plan = " provision " + m_Dir + "/plan.csv --password secret --reply-wait 1 --confirm-wait 4";
     EXPECT_EQ(lab.RunProgramInPc({"sh", "-c", NetnsLab::CliPath() + plan + " --json 2>/dev/null"}, out), 9) << out;
-    EXPECT_NE(RowOf(out, 2).find(R"("ok": true, "changed": ["name", "ip"], "message": "", "confirmed": true})"),
+    EXPECT_NE(RowOf(out, 2).find(R"("ok": true, "changed": ["name", "ip"], "message": "", "confirmed": true, "before": )"),
         std::string::npos)
         << out;
     EXPECT_NE(RowOf(out, 3).find(R"("ok": false, "changed": ["name", "ip"], "message": "Back door did not answer )"
                                  R"(again within 4 seconds. It should now be at 198.18.1.82. A restart can take )"
-                                 R"(longer: wait a moment, then click Search again.", "confirmed": false})"),
+                                 R"(longer: wait a moment, then click Search again.", "confirmed": false, "before": )"),
         std::string::npos)
         << out;
-    EXPECT_NE(RowOf(out, 4).find(R"("ok": true, "changed": ["name"], "message": "", "confirmed": true})"),
+    EXPECT_NE(RowOf(out, 4).find(R"("ok": true, "changed": ["name"], "message": "", "confirmed": true, "before": )"),
         std::string::npos)
         << out;
     EXPECT_NE(RowOf(out, 5).find(R"("ok": true, "changed": ["name", "ip"], "message": "did not answer its )"
-                                 R"(settings, but took them", "confirmed": true})"),
+                                 R"(settings, but took them", "confirmed": true, "before": )"),
         std::string::npos)
         << out;
     EXPECT_EQ(ReadState(lost)["ip"], "198.18.1.84");

@@ -151,16 +151,16 @@ TEST_F(Provision, DryRunThenRunEndsEveryCameraAsPlannedOrSaysWhyNot)
 
     EXPECT_EQ(RunPlan({"--jobs", "4"}, out), 9) << out;
     // The table: one line per row, in plan order, and the summary.
-    EXPECT_LT(out.find("02.00.00.00.15.01"), out.find("02.00.00.00.15.09")) << out;
-    EXPECT_LT(out.find("02.00.00.00.15.09"), out.find("02.00.00.00.15.02")) << out;
-    EXPECT_NE(LineWith(out, "02.00.00.00.15.01").find("yes name ip gateway wifi essid security key password"),
+    EXPECT_LT(out.find("02:00:00:00:15:01"), out.find("02:00:00:00:15:09")) << out;
+    EXPECT_LT(out.find("02:00:00:00:15:09"), out.find("02:00:00:00:15:02")) << out;
+    EXPECT_NE(LineWith(out, "02:00:00:00:15:01").find("yes name ip gateway wifi essid security key password"),
         std::string::npos)
         << out;
-    EXPECT_NE(LineWith(out, "02.00.00.00.15.03").find("the camera refused the administrator ID or password"),
+    EXPECT_NE(LineWith(out, "02:00:00:00:15:03").find("the camera refused the administrator ID or password"),
         std::string::npos)
         << out;
-    EXPECT_NE(LineWith(out, "02.00.00.00.15.05").find("the camera did not answer"), std::string::npos) << out;
-    EXPECT_NE(LineWith(out, "02.00.00.00.15.06").find("yes -"), std::string::npos) << out;
+    EXPECT_NE(LineWith(out, "02:00:00:00:15:05").find("the camera did not answer"), std::string::npos) << out;
+    EXPECT_NE(LineWith(out, "02:00:00:00:15:06").find("yes -"), std::string::npos) << out;
     EXPECT_NE(out.find("3 of 7 cameras provisioned"), std::string::npos) << out;
     std::string progress;
     orvtest::RunProgram({"cat", s_dir + "/stderr"}, &progress);
@@ -225,8 +225,8 @@ TEST_F(Provision, CsvOutputOneAdapterAndAPlanWithoutMacColumn)
                   out),
         9);
     EXPECT_EQ(out, "line,mac,ok,changed,message,confirmed\r\n"
-                   "2,02.00.00.00.15.02,true,name,,\r\n"
-                   "3,02.00.00.00.15.06,false,,not found: the camera did not answer the search,\r\n");
+                   "2,02:00:00:00:15:02,true,name,,\r\n"
+                   "3,02:00:00:00:15:06,false,,not found: the camera did not answer the search,\r\n");
 }
 
 } // namespace

@@ -237,7 +237,9 @@ TEST_F(WifiKeyboardRun, PickSignInNetworkWpaKeyAndApplyWithNoTabBeforeTyping)
         ASSERT_TRUE(WizardDriver::WaitUntil([&] { return host.Ended(); }));
     });
     EXPECT_TRUE(host.Ended());
-    EXPECT_TRUE(w.Boxes().Calls().empty()) << w.BoxTexts();
+    // The only box: the camera answers again after its settings.
+    ASSERT_EQ(w.Boxes().Calls().size(), 1u) << w.BoxTexts();
+    EXPECT_NE(Utf8(w.Boxes().Calls()[0].text).find(" is now at "), std::string::npos) << w.BoxTexts();
     auto st = ReadState(state);
     EXPECT_EQ(st["essid"], "Attic net");
     EXPECT_EQ(st["wlan"], "1");

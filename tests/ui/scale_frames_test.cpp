@@ -18,6 +18,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -54,7 +55,9 @@ bool EdgeDrawn(const QImage& img, const QRect& r, char side, QString& why)
             default: return img.pixel(along, r.bottom() - inward);
             }
         };
-        const int inside = qGray(at(5));
+        // The brightest of a few points inside: a focused edit's text
+        // cursor stands a few pixels in from its left edge.
+        const int inside = std::max({qGray(at(5)), qGray(at(7)), qGray(at(9))});
         const int edge = std::min(qGray(at(0)), qGray(at(1)));
         if (edge > inside - 20) {
             why = QStringLiteral("at %1: edge %2, inside %3").arg(along).arg(edge).arg(inside);

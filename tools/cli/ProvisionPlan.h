@@ -17,7 +17,7 @@ enum class PlanSecurity { Keep, None, Wep, Wpa, Wpa2 };
 
 struct PlanRow {
     int Line = 0;        // line of the plan file the row starts on
-    std::string Mac;     // the camera as the search shows it ("02.00.00.00.00.01"), or the cell as written
+    std::string Mac;     // the camera as the search shows it ("02:00:00:00:00:01"), or the cell as written
     std::string MacKey;  // its 12 hexadecimal digits, lower case
     // Camera text (one byte per character on the wire), checked.
     std::optional<std::u16string> User, Password, NewPassword, Name, Essid, Key;

@@ -112,7 +112,7 @@ bool ParseMac(const std::string& text, PlanRow& row)
     row.MacKey = digits;
     row.Mac.clear();
     for (std::size_t i = 0; i < 12; i += 2)
-        row.Mac += (i ? "." : "") + digits.substr(i, 2);
+        row.Mac += (i ? ":" : "") + digits.substr(i, 2);
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "platform/core/Neighbours.h"
 
 #include <arpa/inet.h>
-#include <ifaddrs.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -117,26 +116,6 @@ std::vector<NeighbourAnswer> ProbeNeighbours(const std::vector<uint32_t>& addres
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return answered;
-}
-
-std::optional<uint32_t> AdapterMaskOf(const std::string& dotted)
-{
-    const auto wanted = ParseDotted(dotted);
-    if (!wanted)
-        return std::nullopt;
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0)
-        return std::nullopt;
-    std::optional<uint32_t> mask;
-    for (const ifaddrs* a = list; a && !mask; a = a->ifa_next) {
-        if (!a->ifa_addr || a->ifa_addr->sa_family != AF_INET || !a->ifa_netmask)
-            continue;
-        const auto* in = reinterpret_cast<const sockaddr_in*>(a->ifa_addr);
-        if (ntohl(in->sin_addr.s_addr) == *wanted)
-            mask = ntohl(reinterpret_cast<const sockaddr_in*>(a->ifa_netmask)->sin_addr.s_addr);
-    }
-    freeifaddrs(list);
-    return mask;
 }
 
 } // namespace orv

@@ -38,8 +38,4 @@ std::vector<NeighbourAnswer> ProbeNeighbours(const std::vector<uint32_t>& addres
 // at most 4096 of them: a device that answered, with its hardware address.
 std::vector<NeighbourAnswer> ParseNeighbourTable(const std::string& text);
 
-// The subnet mask of the adapter address `dotted` of this PC; nothing when
-// no adapter holds it.
-std::optional<uint32_t> AdapterMaskOf(const std::string& dotted);
-
 } // namespace orv

@@ -176,7 +176,7 @@ results:
     mac:
       description: The camera's MAC address as the search lists it.
       type: str
-      sample: 00.1a.2b.3c.4d.5e
+      sample: 00:1a:2b:3c:4d:5e
     ok:
       description: Whether the row succeeded.
       type: bool

@@ -65,7 +65,7 @@ ansible_facts:
         - model: Q47
           name: Lobby
           ip: 192.168.1.60
-          mac: 00.1a.2b.3c.4d.5e
+          mac: 00:1a:2b:3c:4d:5e
           webPort: 80
           adapter: 192.168.1.10
 '''
