@@ -14,8 +14,10 @@
 #include <memory>
 #include <string>
 
+#include "support/CliLabSuite.h"
 #include "support/NetnsLab.h"
 
+using orvtest::CliLabSuite;
 using orvtest::NetnsLab;
 using orvtest::ReadState;
 using orvtest::RunProgram;
@@ -29,16 +31,14 @@ const char* const kYard = "02:00:00:00:21:03";  // a third, at .52
 const char* const kShed = "02:00:00:00:21:04";  // a fourth, at .53
 const char* const kSelf = "02:00:00:00:21:05";  // reports .57; its own hardware answers for .56
 
-class CliAddress : public ::testing::Test {
+class CliAddress : public CliLabSuite<CliAddress> {
 protected:
     static void SetUpTestSuite()
     {
-        if (!NetnsLab::CliSkipReason().empty())
+        NetnsLab* opened = OpenLab("address");
+        if (opened == nullptr)
             return;
-        s_lab = std::make_unique<NetnsLab>();
-        NetnsLab& lab = *s_lab;
-        s_dir = "/tmp/" + lab.PcNamespace() + "-address";
-        RunProgram({"mkdir", "-p", s_dir});
+        NetnsLab& lab = *opened;
         const int seg = lab.AddSegment();
         lab.AddPcAdapter(seg, "eth0", {"198.18.1.1/24"});
         const std::string common = ",id=admin,pwd=secret,state=";
@@ -62,21 +62,7 @@ protected:
         lab.AddPlainHost(seg, "198.18.1.2/24");
         lab.AddPlainHost(seg, "198.18.1.70/24");
     }
-    static void TearDownTestSuite()
-    {
-        s_lab.reset();
-        if (!s_dir.empty())
-            RunProgram({"rm", "-rf", s_dir});
-    }
-    void SetUp() override
-    {
-        const std::string why = NetnsLab::CliSkipReason();
-        if (!why.empty())
-            GTEST_SKIP() << why;
-        ASSERT_TRUE(s_lab->Ok()) << s_lab->Error();
-    }
 
-    static std::string State(const char* mac) { return s_dir + "/" + std::string(mac).substr(12, 5) + ".state"; }
     // Standard output and standard error together.
     static int Cli(const std::string& args, std::string& out)
     {
@@ -95,13 +81,7 @@ protected:
             n += SeenRequests(State(mac)).size();
         return n;
     }
-
-    static std::unique_ptr<NetnsLab> s_lab;
-    static std::string s_dir;
 };
-
-std::unique_ptr<NetnsLab> CliAddress::s_lab;
-std::string CliAddress::s_dir;
 
 TEST_F(CliAddress, SetNetworkRefusesAddressesThatLoseTheCamera)
 {

@@ -14,8 +14,10 @@
 #include <memory>
 #include <string>
 
+#include "support/CliLabSuite.h"
 #include "support/NetnsLab.h"
 
+using orvtest::CliLabSuite;
 using orvtest::NetnsLab;
 using orvtest::ReadState;
 using orvtest::RunProgram;
@@ -26,16 +28,14 @@ namespace {
 const char* const kTwin = "02:00:00:00:0b:0b";  // two cameras answer with it
 const char* const kClean = "02:00:00:00:0c:01"; // nothing wrong with it
 
-class CliWarnings : public ::testing::Test {
+class CliWarnings : public CliLabSuite<CliWarnings> {
 protected:
     static void SetUpTestSuite()
     {
-        if (!NetnsLab::CliSkipReason().empty())
+        NetnsLab* opened = OpenLab("warnings");
+        if (opened == nullptr)
             return;
-        s_lab = std::make_unique<NetnsLab>();
-        NetnsLab& lab = *s_lab;
-        s_dir = "/tmp/" + lab.PcNamespace() + "-warnings";
-        RunProgram({"mkdir", "-p", s_dir});
+        NetnsLab& lab = *opened;
         const int seg = lab.AddSegment();
         lab.AddPcAdapter(seg, "eth0", {"198.18.1.1/24"});
         const std::string common = ",id=admin,pwd=secret,state=";
@@ -53,19 +53,6 @@ protected:
         lab.StartSimulator(lab.AddCameraHost(seg, "198.18.1.70/24"),
             {"--camera", std::string("mac=") + kClean + ",name=Clean,ip=198.18.1.70" + common + s_dir + "/clean"});
     }
-    static void TearDownTestSuite()
-    {
-        s_lab.reset();
-        if (!s_dir.empty())
-            RunProgram({"rm", "-rf", s_dir});
-    }
-    void SetUp() override
-    {
-        const std::string why = NetnsLab::CliSkipReason();
-        if (!why.empty())
-            GTEST_SKIP() << why;
-        ASSERT_TRUE(s_lab->Ok()) << s_lab->Error();
-    }
 
     // `shell` run by sh in the pc namespace, without ORVANTA_PASSWORD and
     // with no terminal; standard error joins standard output.
@@ -75,13 +62,7 @@ protected:
             {"env", "-u", "ORVANTA_PASSWORD", "CLI=" + NetnsLab::CliPath(), "sh", "-c", "(" + shell + ") 2>&1"}, out);
     }
     static std::vector<std::string> Seen(const char* name) { return SeenRequests(s_dir + "/" + name); }
-
-    static std::unique_ptr<NetnsLab> s_lab;
-    static std::string s_dir;
 };
-
-std::unique_ptr<NetnsLab> CliWarnings::s_lab;
-std::string CliWarnings::s_dir;
 
 TEST_F(CliWarnings, SearchMarksSharedAddressesSharedMacsAndForeignSubnets)
 {

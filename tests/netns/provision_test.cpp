@@ -10,8 +10,10 @@
 #include <memory>
 #include <string>
 
+#include "support/CliLabSuite.h"
 #include "support/NetnsLab.h"
 
+using orvtest::CliLabSuite;
 using orvtest::NetnsLab;
 using orvtest::ReadState;
 using orvtest::RunProgram;
@@ -26,16 +28,14 @@ const char* const kBadRow = "02:00:00:00:15:04";   // the row's address is not o
 const char* const kSilent = "02:00:00:00:15:05";   // answers the search, never a request
 const char* const kSame = "02:00:00:00:15:06";     // already as planned
 
-class Provision : public ::testing::Test {
+class Provision : public CliLabSuite<Provision> {
 protected:
     static void SetUpTestSuite()
     {
-        if (!NetnsLab::CliSkipReason().empty())
+        NetnsLab* opened = OpenLab("provision");
+        if (opened == nullptr)
             return;
-        s_lab = std::make_unique<NetnsLab>();
-        NetnsLab& lab = *s_lab;
-        s_dir = "/tmp/" + lab.PcNamespace() + "-provision";
-        RunProgram({"mkdir", "-p", s_dir});
+        NetnsLab& lab = *opened;
         const int seg1 = lab.AddSegment(), seg2 = lab.AddSegment();
         lab.AddPcAdapter(seg1, "eth0", {"198.18.1.1/24"});
         lab.AddPcAdapter(seg2, "eth1", {"198.18.2.1/24"});
@@ -61,21 +61,7 @@ protected:
             << kSilent << ",Never,,,,,,,,,\r\n"
             << kSame << ",Same,,,,,,,,,\r\n";
     }
-    static void TearDownTestSuite()
-    {
-        s_lab.reset();
-        if (!s_dir.empty())
-            RunProgram({"rm", "-rf", s_dir});
-    }
-    void SetUp() override
-    {
-        const std::string why = NetnsLab::CliSkipReason();
-        if (!why.empty())
-            GTEST_SKIP() << why;
-        ASSERT_TRUE(s_lab->Ok()) << s_lab->Error();
-    }
 
-    static std::string State(const char* mac) { return s_dir + "/" + std::string(mac).substr(12, 5) + ".state"; }
     static bool Touched(const char* mac) { return access(State(mac).c_str(), F_OK) == 0; }
     static int RunPlan(const std::vector<std::string>& extra, std::string& out)
     {
@@ -84,13 +70,7 @@ protected:
             cmd += " " + e;
         return s_lab->RunProgramInPc({"sh", "-c", cmd + " 2>" + s_dir + "/stderr"}, out);
     }
-
-    static std::unique_ptr<NetnsLab> s_lab;
-    static std::string s_dir;
 };
-
-std::unique_ptr<NetnsLab> Provision::s_lab;
-std::string Provision::s_dir;
 
 // One line of the JSON array, by the row's plan line.
 std::string RowOf(const std::string& json, int line)
