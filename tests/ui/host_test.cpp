@@ -25,10 +25,7 @@ class HostTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        skin.WritePicture(QStringLiteral("Image/list.png"), 640, 480);
-        skin.WritePicture(QStringLiteral("Image/about.png"), 300, 200);
-        skin.WriteIni("[DlgListCam]\nbackground=list.png\n[DlgAbout]\nbackground=about.png\n"
-                      "[DlgListCam.ListCtrl]\ncount=1\n0.column=Model\n");
+        skin.WriteTwoPageSizes();
         // The host's searches find nothing and send nothing.
         FeedCameras(host.m_Engine, {});
     }

@@ -174,10 +174,7 @@ TEST_F(WaylandWizard, OneWindowKeepsItsPlaceWhilePagesChange)
 TEST_F(WaylandWizard, WindowFollowsThePageSizeInPlace)
 {
     TempSkin skin;
-    skin.WritePicture(QStringLiteral("Image/list.png"), 640, 480);
-    skin.WritePicture(QStringLiteral("Image/about.png"), 300, 200);
-    skin.WriteIni("[DlgListCam]\nbackground=list.png\n[DlgAbout]\nbackground=about.png\n"
-                  "[DlgListCam.ListCtrl]\ncount=1\n0.column=Model\n");
+    skin.WriteTwoPageSizes();
     COrvantaDlg host;
     FeedCameras(host.m_Engine, {});
     WizardDriver w(host);

@@ -57,6 +57,16 @@ public:
         img.save(Path(rel));
     }
 
+    // Two pages of different sizes (the list 640 x 480, About 300 x 200),
+    // as a skin may have them: for what the host does when the size changes.
+    void WriteTwoPageSizes() const
+    {
+        WritePicture(QStringLiteral("Image/list.png"), 640, 480);
+        WritePicture(QStringLiteral("Image/about.png"), 300, 200);
+        WriteIni("[DlgListCam]\nbackground=list.png\n[DlgAbout]\nbackground=about.png\n"
+                 "[DlgListCam.ListCtrl]\ncount=1\n0.column=Model\n");
+    }
+
 private:
     QTemporaryDir m_dir;
 };
