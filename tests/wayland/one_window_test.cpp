@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QApplication>
 #include <QMessageBox>
 #include <QElapsedTimer>
 #include <QTest>
@@ -268,6 +269,11 @@ TEST_F(WaylandWizard, MessageBoxCentredOnTheWindow)
             EXPECT_LT(qGray(shot.pixel(border)), 200) << "no box border on the screen";
             EXPECT_GT(qGray(shot.pixel(border - QPoint(2, 0))), 230) << "not where the box should be";
             EXPECT_GT(qGray(shot.pixel(border + QPoint(4, 0))), 200) << "not the box's inside";
+            // The box is drawn whole, its own background over the page (not
+            // the list's white showing through it).
+            EXPECT_EQ(QColor(shot.pixel(border + QPoint(4, 0))).name(),
+                QApplication::palette().color(QPalette::Window).name())
+                << "the page shows through the box";
             // The user closes it with its close button.
             auto* close = open->findChild<QAbstractButton*>(QStringLiteral("MessageBoxClose"));
             EXPECT_NE(close, nullptr);

@@ -68,8 +68,12 @@ public:
         setObjectName(QStringLiteral("MessageBox"));
         if (owner != nullptr && InsideTheWindow()) {
             setWindowFlags(Qt::Widget);
+            // A style sheet paints no background of its own for a plain
+            // widget, so the page would show through the box: it names one.
             setAutoFillBackground(true);
-            setStyleSheet(QStringLiteral("CWindowBox, QMessageBox#MessageBox { border: 1px solid palette(dark); }"));
+            setStyleSheet(QStringLiteral("CWindowBox, QMessageBox#MessageBox { border: 1px solid palette(dark); "
+                                         "background-color: %1; }")
+                              .arg(QApplication::palette().color(QPalette::Window).name()));
             m_close = new QToolButton(this);
             m_close->setObjectName(QStringLiteral("MessageBoxClose"));
             m_close->setText(QStringLiteral("\u00D7"));
