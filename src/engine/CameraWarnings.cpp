@@ -7,12 +7,6 @@ namespace orv {
 
 namespace {
 
-uint32_t Host(const Ipv4Bytes& ip)
-{
-    return (static_cast<uint32_t>(ip[0]) << 24) | (static_cast<uint32_t>(ip[1]) << 16) |
-           (static_cast<uint32_t>(ip[2]) << 8) | ip[3];
-}
-
 std::optional<Ipv4Bytes> ParseDotted(const std::string& text)
 {
     Ipv4Bytes ip{};
@@ -49,7 +43,7 @@ std::vector<const char*> CameraWarnings::Names() const
 
 int PrefixLength(const Ipv4Bytes& mask)
 {
-    const uint32_t m = Host(mask);
+    const uint32_t m = Ipv4Number(mask);
     int length = 0;
     while (length < 32 && (m & (0x80000000u >> length)))
         ++length;
@@ -73,7 +67,7 @@ std::vector<CameraWarnings> WarnAboutCameras(const CCamEngine& engine, const Net
             continue;
         CameraWarnings& w = out[static_cast<std::size_t>(i)];
         w.SharedMacWith = camera->SharedMacWith();
-        address[static_cast<std::size_t>(i)] = Host(camera->Ip());
+        address[static_cast<std::size_t>(i)] = Ipv4Number(camera->Ip());
         if (address[static_cast<std::size_t>(i)] != 0) {
             auto& [indexes, total] = byAddress[address[static_cast<std::size_t>(i)]];
             if (indexes.size() <= kMaxNamedOthers)
@@ -91,8 +85,8 @@ std::vector<CameraWarnings> WarnAboutCameras(const CCamEngine& engine, const Net
         if (!known->second || !adapterIp)
             continue;
         w.AdapterMask = *known->second;
-        const uint32_t mask = Host(w.AdapterMask);
-        w.ForeignSubnet = (Host(camera->Ip()) & mask) != (Host(*adapterIp) & mask);
+        const uint32_t mask = Ipv4Number(w.AdapterMask);
+        w.ForeignSubnet = (Ipv4Number(camera->Ip()) & mask) != (Ipv4Number(*adapterIp) & mask);
     }
     for (int32_t i = 0; i < count; ++i) {
         const uint32_t ip = address[static_cast<std::size_t>(i)];

@@ -73,12 +73,6 @@ std::optional<uint32_t> Ipv4Number(std::string_view dotted)
     return Ipv4Number(std::u16string(dotted.begin(), dotted.end()));
 }
 
-uint32_t Ipv4Number(const Ipv4Bytes& ip)
-{
-    return (static_cast<uint32_t>(ip[0]) << 24) | (static_cast<uint32_t>(ip[1]) << 16) |
-           (static_cast<uint32_t>(ip[2]) << 8) | ip[3];
-}
-
 std::u16string Ipv4Text(uint32_t address)
 {
     std::u16string out;

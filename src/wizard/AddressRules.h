@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/Adapters.h"
+#include "platform/core/AddressMask.h"
 #include "platform/core/NetAddress.h"
 #include "wizard/NetworkChecks.h"
 #include "wizard/WizardSettings.h"
@@ -36,10 +37,10 @@ constexpr int32_t kMsgAddressAnswered = 81;      // another device answers for i
 constexpr int32_t kMsgOfferForeignSubnet = 82;   // "%1": a free address to take
 constexpr int32_t kMsgOfferSharedAddress = 83;   // "%1": a free address to take
 
-// Dotted text as a 32-bit number (first byte most significant).
+// Dotted text as a 32-bit number (first byte most significant); the
+// four-byte form is in platform/core/AddressMask.h.
 std::optional<uint32_t> Ipv4Number(std::u16string_view dotted);
 std::optional<uint32_t> Ipv4Number(std::string_view dotted);
-uint32_t Ipv4Number(const Ipv4Bytes& ip);
 std::u16string Ipv4Text(uint32_t address);
 
 // Every IPv4 address of the PC's adapters, as numbers.

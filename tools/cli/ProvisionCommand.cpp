@@ -158,7 +158,6 @@ int RunProvisionCommand(int argc, char** argv)
     std::vector<std::size_t> found;
     for (std::size_t i : queued) {
         recordOf[i] = FindIndex(search, plan.Rows[i].Mac);
-        const std::optional<orv::FoundCamera> camera = search.Record(recordOf[i]);
         if (recordOf[i] < 0)
             results[i].Outcome.Message = "not found: the camera did not answer the search";
     }

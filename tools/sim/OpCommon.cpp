@@ -142,21 +142,16 @@ void AnswerSettingsStep(const Request& req, SimCamera& cam, Outbox& out, bool is
 {
     TemplateState& t = cam.Tpl;
     const bool restarts = t.RestartMs > 0 && (isReset || t.RestartOnSettings);
-    const auto startRestart = [&t] {
-        ++t.Restarts;
-        t.AnsweredSinceRestart = false;
-        t.SilentUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(t.RestartMs);
-    };
-    if (restarts && t.LoseRestartReply) {
-        startRestart();
-        WriteState(cam);
+    // A lost reply: the step is carried out, the camera restarts before
+    // answering it.
+    if (!restarts || !t.LoseRestartReply)
+        Answer(req, cam, out, 0, SettingsReplyPayload(cam));
+    if (!restarts)
         return;
-    }
-    Answer(req, cam, out, 0, SettingsReplyPayload(cam));
-    if (restarts) {
-        startRestart();
-        WriteState(cam);
-    }
+    ++t.Restarts;
+    t.AnsweredSinceRestart = false;
+    t.SilentUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(t.RestartMs);
+    WriteState(cam);
 }
 
 std::string GetText(const std::vector<uint8_t>& p, tpl::Field f)

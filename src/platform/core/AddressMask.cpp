@@ -31,4 +31,10 @@ std::optional<Ipv4Bytes> NetmaskOfAddress(const std::string& dotted)
     return mask;
 }
 
+uint32_t Ipv4Number(const Ipv4Bytes& ip)
+{
+    return (static_cast<uint32_t>(ip[0]) << 24) | (static_cast<uint32_t>(ip[1]) << 16) |
+           (static_cast<uint32_t>(ip[2]) << 8) | ip[3];
+}
+
 } // namespace orv

@@ -12,4 +12,8 @@ namespace orv {
 // holds that address.
 std::optional<Ipv4Bytes> NetmaskOfAddress(const std::string& dotted);
 
+// The address (or mask) as one number, first byte most significant, for
+// subnet arithmetic.
+uint32_t Ipv4Number(const Ipv4Bytes& ip);
+
 } // namespace orv
