@@ -117,7 +117,8 @@ void CDlgListCam::EndConfirm(const ConfirmFinding& finding)
         // The camera is back: say so now. Whoever answered this search is
         // listed; Search lists the others again.
         m_pEngine->StopSearch();
-        while (m_nShown < m_pEngine->CountRecords() && m_pList && !m_szColumnTitle[0].empty())
+        // Each call lists (or, without a list, skips) the next batch.
+        while (m_nShown < m_pEngine->CountRecords())
             AppendNewRows();
         FinishSearch();
     }

@@ -78,10 +78,10 @@ void CDlgNetWork::OfferFreeAddress()
     const std::optional<AdapterSubnet> subnet = SubnetOfAdapter(*m_pEngine, s.AdapterIndex);
     if (reason == 0 || !subnet)
         return;
+    const auto gateway = Ipv4Number(std::u16string_view(s.Gateway, WLen(s.Gateway, 64)));
     std::optional<uint32_t> free;
     {
         CWaitCursor wait;
-        const auto gateway = Ipv4Number(std::u16string_view(s.Gateway, WLen(s.Gateway, 64)));
         free = ChooseFreeAddress(subnet->Address, subnet->Mask,
             TakenAddresses(*m_pEngine, PcAddressesOf(*m_pEngine), gateway.value_or(0)), ProbeOffThePage());
     }
@@ -91,7 +91,6 @@ void CDlgNetWork::OfferFreeAddress()
     if (AfxMessageBox(text, MB_YESNO | MB_ICONQUESTION, this) != IDYES)
         return;
     // The camera's gateway stays only when it is on the new subnet.
-    const auto gateway = Ipv4Number(std::u16string_view(s.Gateway, WLen(s.Gateway, 64)));
     const bool keepGateway = gateway && *gateway != 0 && (*gateway & subnet->Mask) == (*free & subnet->Mask);
     if (m_pDhcpOn)
         m_pDhcpOn->SetCheck(0);

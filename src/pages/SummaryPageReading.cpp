@@ -31,9 +31,12 @@ QWidget* CSummaryPage::InitialFocus() const
 
 void CSummaryPage::HideSecrets()
 {
-    for (int id : kSecretIds)
-        if (auto* edit = FindCtrlAs<CEdit>(id))
-            edit->setEchoMode(QLineEdit::Password);
+    const auto showSecrets = [this](bool shown) {
+        for (int id : kSecretIds)
+            if (auto* edit = FindCtrlAs<CEdit>(id))
+                edit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+    };
+    showSecrets(false);
     auto* reveal = FindCtrlAs<CCheckBox>(kIdShowSecrets);
     if (reveal == nullptr)
         return;
@@ -50,11 +53,7 @@ void CSummaryPage::HideSecrets()
         if (w > 0)
             reveal->setGeometry(x, password->y(), w, password->height());
     }
-    QObject::connect(reveal, &QAbstractButton::toggled, this, [this](bool shown) {
-        for (int id : kSecretIds)
-            if (auto* edit = FindCtrlAs<CEdit>(id))
-                edit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
-    });
+    QObject::connect(reveal, &QAbstractButton::toggled, this, showSecrets);
 }
 
 } // namespace orv
