@@ -175,10 +175,8 @@ void CDlgListCam::OnTimer(int id)
         return;
     }
     ShowWaitCursor(true);
-    if (!m_bCaptured) {
+    if (!HasCapture())
         SetCapture();
-        m_bCaptured = true;
-    }
     QElapsedTimer clock;
     clock.start();
     const bool searching = m_pEngine && m_pEngine->PollSearching();
@@ -195,7 +193,6 @@ void CDlgListCam::FinishSearch()
         m_pList->setEnabled(true);
     SetControlsEnabled(true);
     ReleaseCapture();
-    m_bCaptured = false;
     ShowWaitCursor(false);
     MarkWarningRows();
     if (m_pEngine && m_pEngine->CountRecords() > 0 && m_pList && m_pList->GetItemCount() > 0) {
@@ -247,7 +244,6 @@ void CDlgListCam::ShowWpsButton(bool show)
 void CDlgListCam::ClearPick()
 {
     m_strSelIP.clear();
-    m_nSelKind = 0;
     m_nSelRecord = 0;
     m_nLinkPort = 80;
 }

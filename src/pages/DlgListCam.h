@@ -98,7 +98,7 @@ private:
     bool RefuseSharedMac();
     void OnNext();
     void OnWps();
-    // Copies the pick (m_nSelKind, m_nSelRecord) into the settings and reads
+    // Copies the pick (m_nSelRecord) into the settings and reads
     // its discovery payload; Accepted when the caller may go on.
     PageResult PrepareSelected();
     void ResetSettings();
@@ -117,7 +117,6 @@ private:
 
     CListCtrl* m_pList = nullptr;
     int32_t m_nShown = 0;
-    int32_t m_nSelKind = 0;
     int32_t m_nSelRecord = 0;
     int32_t m_nLinkPort = 80;
     std::u16string m_strSelIP;
@@ -127,7 +126,6 @@ private:
     std::array<std::u16string, kMaxColumns> m_szColumnTitle;
     qint64 m_nLongestTickNs = 0;
     std::vector<CameraWarnings> m_Warnings;
-    bool m_bCaptured = false;
     // The confirmation under way, the search it runs now, and what the end
     // of the search does instead of its usual "no camera" word: select the
     // changed camera's row and say what became of it.

@@ -84,7 +84,6 @@ void CDlgListCam::OnItemChanged()
     const std::optional<FoundCamera> camera = m_pEngine->Record(index);
     if (!camera)
         return;
-    m_nSelKind = 2;
     m_strSelIP = camera->IpText();
     m_nLinkPort = camera->WebPort();
     m_nSelRecord = index;
@@ -98,9 +97,7 @@ PageResult CDlgListCam::PrepareSelected()
     // record; the check keeps a stale index from reading past the list.
     if (!m_pEngine || !m_pSettings || !m_pEngine->Record(m_nSelRecord))
         return PageResult::NoMatch;
-    const PageResult r = Session().PrepareSelected(m_nSelRecord);
-    m_pSettings->Kind = m_nSelKind;
-    return r;
+    return Session().PrepareSelected(m_nSelRecord);
 }
 
 void CDlgListCam::ResetSettings()
@@ -112,7 +109,7 @@ void CDlgListCam::ResetSettings()
              s.CameraIP, s.SubnetMask, s.Gateway, s.PrimaryDNS, s.SecondaryDNS, s.ESSID, s.WEPKey1, s.WEPKey2,
              s.WEPKey3, s.WEPKey4, s.PassKey})
         text[0] = 0;
-    s.Kind = s.Family = s.WebPort = s.WlanEnabled = s.WpsChosen = 0;
+    s.WebPort = s.WlanEnabled = s.WpsChosen = 0;
     for (int32_t& code : s.Capabilities)
         code = 0;
     s.WpsShow = s.OnlyWirelessNew = 0;
