@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/core/LittleEndian.h"
 #include "template/Conversions.h"
 #include "template/TemplateTable.h"
 
@@ -102,10 +103,10 @@ std::span<const uint8_t> TemplateTable::EncodeRequest()
 
 namespace {
 
-// Byte `at` of the block; zero past its end.
-uint8_t ByteAt(std::span<const uint8_t> block, std::size_t at)
+// The 16-bit number at `at`; zero where the block ends before it.
+unsigned NumberAt(std::span<const uint8_t> block, std::size_t at)
 {
-    return at < block.size() ? block[at] : 0;
+    return ReadLe16(block, at).value_or(0);
 }
 
 } // namespace
@@ -114,7 +115,7 @@ void TemplateTable::DecodeCapabilities(std::span<const uint8_t> block)
 {
     // The reply builds the table, no template involved.
     ResetFieldTable();
-    int n = (ByteAt(block, 4) | (ByteAt(block, 5) << 8)) / 2;
+    int n = static_cast<int>(NumberAt(block, 4) / 2);
     if (n > kMaxFields)
         n = kMaxFields;
     for (int i = 0; i < n; ++i) {
@@ -124,7 +125,7 @@ void TemplateTable::DecodeCapabilities(std::span<const uint8_t> block)
         TemplateField& f = m_Fields[i];
         Touch(i);
         WCopy(f.Name, U16(name));
-        WCopy(f.Value, WFromInt(ByteAt(block, code) | (ByteAt(block, code + 1) << 8)));
+        WCopy(f.Value, WFromInt(static_cast<int32_t>(NumberAt(block, code))));
         f.Kind = kParsed;
     }
     m_nFieldCount = n;
