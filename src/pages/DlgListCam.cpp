@@ -69,7 +69,7 @@ bool CDlgListCam::OnInitDialog()
 void CDlgListCam::ReadColumns()
 {
     const CProfileFile& ini = Profile();
-    for (auto& title : m_szColumnTitle)
+    for (auto& title : m_columnTitles)
         title.clear();
     const int count = Read(ini, keys::kListColumnCount);
     for (int n = 0; n < count; ++n) {
@@ -85,7 +85,7 @@ void CDlgListCam::ReadColumns()
             m_pList->InsertColumn(index, Q(title), width);
         // Titles past the table cannot be shown as rows are filled by title.
         if (index < kMaxColumns)
-            m_szColumnTitle[static_cast<std::size_t>(index)] = title;
+            m_columnTitles[static_cast<std::size_t>(index)] = title;
     }
 }
 
@@ -227,7 +227,7 @@ void CDlgListCam::SetControlsEnabled(bool on)
         if (!w)
             continue;
         if (auto* pic = dynamic_cast<CPicButton*>(w)) {
-            pic->m_bDisabled = on ? 0 : 1;
+            pic->m_disabled = on ? 0 : 1;
             pic->DrawState();
         } else {
             w->setEnabled(on);

@@ -55,7 +55,7 @@ public:
     int32_t SelectedRecord() const { return m_nSelRecord; }
     int32_t LinkPort() const { return m_nLinkPort; }
     int32_t ShownRecords() const { return m_nShown; }
-    const std::u16string& ColumnTitle(int index) const { return m_szColumnTitle[static_cast<std::size_t>(index)]; }
+    const std::u16string& ColumnTitle(int index) const { return m_columnTitles[static_cast<std::size_t>(index)]; }
     CListCtrl* List() const { return m_pList; }
     // What the last finished search says about a listed camera (by record
     // index); null before the search has ended.
@@ -123,7 +123,7 @@ private:
     QFont m_listFont;
     // Controls 1001 and 1003 to 1011 in id order (null when the skin has none).
     std::array<QWidget*, 10> m_pBtn = {};
-    std::array<std::u16string, kMaxColumns> m_szColumnTitle;
+    std::array<std::u16string, kMaxColumns> m_columnTitles;
     qint64 m_nLongestTickNs = 0;
     std::vector<CameraWarnings> m_Warnings;
     // The confirmation under way, the search it runs now, and what the end

@@ -42,7 +42,7 @@ void CDlgListCam::AppendNewRows()
     const int32_t total = std::min(m_pEngine->CountRecords(), m_nShown + kRowsPerTick);
     const int32_t fresh = total - m_nShown;
     // Rows exist only through column 0: without its title nothing is listed.
-    if (fresh <= 0 || !m_pList || m_szColumnTitle[0].empty()) {
+    if (fresh <= 0 || !m_pList || m_columnTitles[0].empty()) {
         m_nShown = std::max(m_nShown, total);
         return;
     }
@@ -60,7 +60,7 @@ void CDlgListCam::AppendNewRows()
             continue;
         const RowTexts texts{camera->Model(), camera->IpText(), camera->MacText(), camera->Name()};
         for (int c = 0; c < kMaxColumns && c < m_pList->columnCount(); ++c) {
-            const std::u16string& title = m_szColumnTitle[static_cast<std::size_t>(c)];
+            const std::u16string& title = m_columnTitles[static_cast<std::size_t>(c)];
             if (title.empty())
                 continue;
             m_pList->setItem(row, c,

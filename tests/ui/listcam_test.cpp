@@ -60,7 +60,7 @@ protected:
     bool ButtonEnabled(int id)
     {
         auto* b = page->FindCtrlAs<CPicButton>(id);
-        return b && b->m_bDisabled == 0;
+        return b && b->m_disabled == 0;
     }
     QString Cell(int row, int col) { return page->List()->GetItemText(row, col); }
 
