@@ -1,5 +1,6 @@
 // EncodeRequest and DecodeReply: walk the field table in order, each field
 // taking exactly its Length bytes on the wire whatever its conversion.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -149,8 +150,8 @@ void TemplateTable::DecodeReply(int32_t type, std::span<const uint8_t> block)
         // Zeroed scratch: a short reply decodes from zeros, and the field is
         // always followed by a zero byte.
         uint8_t field[kScratchUnits] = {};
-        for (int k = 0; k < len; ++k)
-            field[k] = ByteAt(block, p + static_cast<std::size_t>(k));
+        if (p < block.size())
+            std::memcpy(field, block.data() + p, std::min(static_cast<std::size_t>(len), block.size() - p));
         p += static_cast<std::size_t>(len);
         DecodeField(m_Fields[i], len, field, m_pKeys);
     }

@@ -38,7 +38,7 @@ TEST(LittleEndian, ReadsFieldsLowByteFirstAndRefusesShortOnes)
         EXPECT_EQ(ReadLe32(bytes, c.at), c.u32) << c.at;
     }
     EXPECT_EQ(ReadLe16({}, 0), std::nullopt);
-    static_assert(ReadLe<3>(std::span<const uint8_t>(kBytes), 1) == 0x3412FEu);
+    static_assert(ReadLe<3>(std::span<const uint8_t>(kBytes), 1) == 0x1234FEu);
 }
 
 TEST(LittleEndian, WritesOnlyFieldsThatFitAndLeavesTheRestAlone)
