@@ -104,10 +104,14 @@ std::span<const uint8_t> TemplateTable::EncodeRequest()
 
 namespace {
 
-// The 16-bit number at `at`; zero where the block ends before it.
+// The 16-bit number at `at`, the block read as if zeros followed it: a
+// block that stops inside a code still gives that code's low byte.
 unsigned NumberAt(std::span<const uint8_t> block, std::size_t at)
 {
-    return ReadLe16(block, at).value_or(0);
+    uint8_t number[2] = {};
+    if (at < block.size())
+        std::memcpy(number, block.data() + at, std::min<std::size_t>(sizeof number, block.size() - at));
+    return ReadLe16(number, 0).value_or(0);
 }
 
 } // namespace
