@@ -33,10 +33,10 @@ QIcon ProgramIcon()
 
 } // namespace
 
-COrvantaDlg::COrvantaDlg() : QWidget(nullptr), m_hIcon(ProgramIcon())
+COrvantaDlg::COrvantaDlg() : QWidget(nullptr), m_icon(ProgramIcon())
 {
     setWindowTitle(QStringLiteral("Orvanta"));
-    setWindowIcon(m_hIcon);
+    setWindowIcon(m_icon);
 }
 
 COrvantaDlg::~COrvantaDlg()
@@ -89,7 +89,7 @@ bool COrvantaDlg::OnInitDialog()
     if (m_pFrame == nullptr) {
         m_pFrame = new CPageFrame;
         m_pFrame->setWindowTitle(windowTitle());
-        m_pFrame->setWindowIcon(m_hIcon);
+        m_pFrame->setWindowIcon(m_icon);
     }
     CWizardPage* page = MakePage(kPageListCam);
     if (!page)

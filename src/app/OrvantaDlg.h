@@ -44,7 +44,7 @@ public:
     int32_t WpsResult() const { return m_nWpsResult; }
 
     WizardSettings m_Settings;
-    QIcon m_hIcon;
+    QIcon m_icon;
     CWizardPage* m_pCurPage = nullptr;
     int32_t m_nPageState = 0;
     int32_t m_nWpsResult = -1;

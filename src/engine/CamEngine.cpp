@@ -24,10 +24,7 @@ CCamEngine::~CCamEngine()
     // A search still running would write into a dead engine: stop it after
     // its current wait and collect it.
     m_bStopSearch = true;
-    for (auto& worker : m_hWorker) {
-        if (worker.joinable())
-            worker.join();
-    }
+    WaitForSearch();
 }
 
 int32_t CCamEngine::CountRecords() const

@@ -17,6 +17,7 @@
 
 #include "engine/CamRecord.h"
 #include "engine/FoundCamera.h"
+#include "engine/SearchStatus.h"
 #include "engine/Transport.h"
 #include "platform/core/Adapters.h"
 #include "platform/core/NetAddress.h"
@@ -51,10 +52,10 @@ public:
     // ---- search (engine/Search.cpp) ----
     // Empties the list and starts the worker; returns 0.
     int StartSearch();
-    // True once every worker slot has set its bit.
+    // True once the search started last has ended (false before the first).
     bool IsSearchDone() const;
-    // The list page's poll: once every worker slot has set its bit the
-    // search counts as ended. True while it still runs.
+    // The list page's poll: once the worker has ended the search counts as
+    // ended. True while it still runs.
     bool PollSearching();
     // Waits for the search worker to end (the destructor does the same).
     void WaitForSearch();
@@ -73,11 +74,10 @@ public:
     void SetAdapterSource(AdapterSource source) { m_AdapterSource = std::move(source); }
     const AdapterSource& GetAdapterSource() const { return m_AdapterSource; }
     // What the last search did: adapters it sent its request from, replies
-    // it took as new cameras, and its status (0, 12-15 as the socket and
-    // receive steps gave).
+    // it took as new cameras, and how its socket and receive steps went.
     int32_t SearchedAdapters() const { return m_nSearchedAdapters; }
     int32_t FoundCount() const { return m_nFound; }
-    int32_t Status() const { return m_nStatus; }
+    SearchStatus Status() const { return m_status; }
 
     // ---- addresses (engine/CamEngine.cpp) ----
     int32_t AddressCount() const;
@@ -110,7 +110,7 @@ private:
 
     AdapterSource m_AdapterSource = ListAdapters;
     std::atomic<uint16_t> m_nSeq{0};
-    std::atomic<int32_t> m_nStatus{0};
+    std::atomic<SearchStatus> m_status{SearchStatus::None};
     std::vector<CamRecord> m_Found;
     // Identities (MAC addresses) of m_Found and their index there, so a
     // repeated reply costs one lookup however many cameras answered.
@@ -118,16 +118,16 @@ private:
     // Record index -> the addresses of the other answers heard for its MAC
     // (at most kMaxSharedEvidence each): two or more cameras answer with it.
     std::unordered_map<std::size_t, std::vector<Ipv4Bytes>> m_SharedMac;
-    std::atomic<uint8_t> m_bSearching{0};
+    std::atomic<bool> m_searching{false};
     std::atomic<int32_t> m_nFound{0};
     std::atomic<int32_t> m_nSearchedAdapters{0};
     // Set by the destructor so a running worker stops after its current wait.
     std::atomic<bool> m_bStopSearch{false};
-    uint32_t m_nDone = 0;
-    // Guards m_nDone, m_Found and the address table: the search worker
+    bool m_searchDone = false;
+    // Guards m_searchDone, m_Found and the address table: the search worker
     // writes them while the list page and the conversations read them.
     mutable std::mutex m_csDone;
-    std::thread m_hWorker[4];
+    std::thread m_searchWorker;
     wchar m_AddrText[kMaxAddresses][16] = {};
     int32_t m_nAddrCount = 0;
     int32_t m_AddrAdapter[kMaxAddresses] = {};

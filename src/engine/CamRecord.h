@@ -3,6 +3,7 @@
 // index of the PC address whose search received it (338 bytes in all).
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace orv {
 
@@ -29,6 +30,8 @@ struct CamRecord {
 
     const uint8_t* Bytes() const { return reinterpret_cast<const uint8_t*>(this); }
     uint8_t* Bytes() { return reinterpret_cast<uint8_t*>(this); }
+    // The whole record, for the field reader.
+    std::span<const uint8_t, 338> View() const { return std::span<const uint8_t, 338>(Bytes(), 338); }
 };
 
 static_assert(sizeof(CamRecord) == 338, "CamRecord must keep the wire layout");

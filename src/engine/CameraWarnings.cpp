@@ -3,31 +3,10 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/DiscoveryPacket.h"
+#include "platform/core/Ipv4Text.h"
+
 namespace orv {
-
-namespace {
-
-std::optional<Ipv4Bytes> ParseDotted(const std::string& text)
-{
-    Ipv4Bytes ip{};
-    std::size_t part = 0, digits = 0;
-    uint32_t value = 0;
-    for (char c : text + '.') {
-        if (c >= '0' && c <= '9' && digits < 3) {
-            value = value * 10 + static_cast<uint32_t>(c - '0');
-            ++digits;
-        } else if (c == '.' && digits > 0 && value <= 255 && part < 4) {
-            ip[part++] = static_cast<uint8_t>(value);
-            value = 0;
-            digits = 0;
-        } else {
-            return std::nullopt;
-        }
-    }
-    return part == 4 ? std::optional<Ipv4Bytes>(ip) : std::nullopt;
-}
-
-} // namespace
 
 std::vector<const char*> CameraWarnings::Names() const
 {
@@ -50,56 +29,80 @@ int PrefixLength(const Ipv4Bytes& mask)
     return length == 32 || (m << length) == 0 ? length : -1;
 }
 
-std::vector<CameraWarnings> WarnAboutCameras(const CCamEngine& engine, const NetmaskLookup& maskOf)
+std::vector<CameraWarnings> JudgeCameras(const std::vector<HeardCamera>& cameras, const NetmaskLookup& maskOf)
 {
-    const int32_t count = engine.CountRecords();
-    std::vector<CameraWarnings> out(static_cast<std::size_t>(std::max(count, 0)));
-    std::vector<uint32_t> address(out.size(), 0);
-    // Record indexes by address, first kMaxNamedOthers + 1 of each, and
-    // how many report it: a site of a hundred cameras fresh from the
-    // factory on one address costs a hundred entries, not ten thousand.
-    std::unordered_map<uint32_t, std::pair<std::vector<int32_t>, int32_t>> byAddress;
+    std::vector<CameraWarnings> out(cameras.size());
+    std::vector<uint32_t> address(cameras.size(), 0);
+    std::vector<uint64_t> identity(cameras.size(), 0);
+    // Per address: the MACs reporting it and the first record of each (at
+    // most kMaxNamedOthers + 1 named). A site of a hundred cameras fresh
+    // from the factory on one address costs a hundred entries, not ten
+    // thousand.
+    struct Reporters {
+        std::vector<std::size_t> named;
+        std::unordered_map<uint64_t, std::size_t> macs;
+    };
+    std::unordered_map<uint32_t, Reporters> byAddress;
     // Masks of the PC's adapters, asked once each.
-    std::unordered_map<int32_t, std::optional<Ipv4Bytes>> maskOfAdapter;
-    for (int32_t i = 0; i < count; ++i) {
-        const std::optional<FoundCamera> camera = engine.Record(i);
-        if (!camera)
-            continue;
-        CameraWarnings& w = out[static_cast<std::size_t>(i)];
-        w.SharedMacWith = camera->SharedMacWith();
-        address[static_cast<std::size_t>(i)] = Ipv4Number(camera->Ip());
-        if (address[static_cast<std::size_t>(i)] != 0) {
-            auto& [indexes, total] = byAddress[address[static_cast<std::size_t>(i)]];
-            if (indexes.size() <= kMaxNamedOthers)
-                indexes.push_back(i);
-            ++total;
+    std::unordered_map<std::u16string, std::optional<Ipv4Bytes>> maskOfAdapter;
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        const FoundCamera& camera = cameras[i].Camera;
+        CameraWarnings& w = out[i];
+        w.SharedMacWith = camera.SharedMacWith();
+        address[i] = Ipv4Number(camera.Ip());
+        identity[i] = MacKey(camera.Record().Mac);
+        if (address[i] != 0) {
+            Reporters& r = byAddress[address[i]];
+            if (r.macs.emplace(identity[i], i).second && r.named.size() <= kMaxNamedOthers)
+                r.named.push_back(i);
         }
-        const int32_t adapter = camera->AdapterIndex();
-        if (adapter < 0 || adapter >= engine.AddressCount())
+        if (cameras[i].Adapter.empty())
             continue;
-        w.Adapter = engine.AddressText(adapter);
-        auto known = maskOfAdapter.find(adapter);
+        w.Adapter = cameras[i].Adapter;
+        auto known = maskOfAdapter.find(w.Adapter);
         if (known == maskOfAdapter.end())
-            known = maskOfAdapter.emplace(adapter, maskOf ? maskOf(Utf8(w.Adapter)) : std::nullopt).first;
-        const std::optional<Ipv4Bytes> adapterIp = ParseDotted(Utf8(w.Adapter));
+            known = maskOfAdapter.emplace(w.Adapter, maskOf ? maskOf(Utf8(w.Adapter)) : std::nullopt).first;
+        const std::optional<Ipv4Bytes> adapterIp = ParseIpv4(Utf8(w.Adapter));
         if (!known->second || !adapterIp)
             continue;
         w.AdapterMask = *known->second;
         const uint32_t mask = Ipv4Number(w.AdapterMask);
-        w.ForeignSubnet = (Ipv4Number(camera->Ip()) & mask) != (Ipv4Number(*adapterIp) & mask);
+        w.ForeignSubnet = (address[i] & mask) != (Ipv4Number(*adapterIp) & mask);
     }
-    for (int32_t i = 0; i < count; ++i) {
-        const uint32_t ip = address[static_cast<std::size_t>(i)];
-        if (ip == 0)
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        if (address[i] == 0)
             continue;
-        const auto& [indexes, total] = byAddress[ip];
-        CameraWarnings& w = out[static_cast<std::size_t>(i)];
-        w.SameAddressCount = total - 1;
-        for (int32_t other : indexes)
-            if (other != i && w.SameAddress.size() < kMaxNamedOthers)
-                w.SameAddress.push_back(other);
+        const Reporters& r = byAddress[address[i]];
+        CameraWarnings& w = out[i];
+        // Records with this camera's own MAC are this camera, heard again:
+        // only cameras with other MACs share its address.
+        w.SameAddressCount = static_cast<int32_t>(r.macs.size()) - 1;
+        for (std::size_t other : r.named)
+            if (identity[other] != identity[i] && w.SameAddress.size() < kMaxNamedOthers)
+                w.SameAddress.push_back(static_cast<int32_t>(other));
     }
     return out;
+}
+
+std::vector<CameraWarnings> WarnAboutCameras(const CCamEngine& engine, const NetmaskLookup& maskOf)
+{
+    const int32_t count = engine.CountRecords();
+    const int32_t adapters = engine.AddressCount();
+    std::vector<HeardCamera> cameras;
+    cameras.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (int32_t i = 0; i < count; ++i) {
+        std::optional<FoundCamera> camera = engine.Record(i);
+        // A new search emptied the list meanwhile: the rest are judged as
+        // cameras without an address or an adapter, which warns of nothing.
+        if (!camera) {
+            cameras.push_back(HeardCamera{FoundCamera(CamRecord{}), u""});
+            continue;
+        }
+        const int32_t adapter = camera->AdapterIndex();
+        std::u16string heardOn = adapter >= 0 && adapter < adapters ? engine.AddressText(adapter) : u"";
+        cameras.push_back(HeardCamera{std::move(*camera), std::move(heardOn)});
+    }
+    return JudgeCameras(cameras, maskOf);
 }
 
 } // namespace orv

@@ -16,8 +16,8 @@
 namespace orv {
 
 struct CameraWarnings {
-    // Other records reporting this camera's address (at most
-    // kMaxNamedOthers of them) and how many there are in all.
+    // Other cameras (other MACs) reporting this camera's address, one record
+    // each and at most kMaxNamedOthers named, and how many there are in all.
     std::vector<int32_t> SameAddress;
     int32_t SameAddressCount = 0;
     // Addresses of the other answers for this camera's MAC.
@@ -40,9 +40,23 @@ constexpr std::size_t kMaxNamedOthers = 8;
 // The mask of one of this PC's addresses (dotted); the system's by default.
 using NetmaskLookup = std::function<std::optional<Ipv4Bytes>(const std::string& dotted)>;
 
-// One entry per record of the engine's list, in record order. Cameras
-// reporting 0.0.0.0 (no address yet) share nothing; a camera whose adapter
-// is unknown or whose adapter's mask cannot be learnt is not judged foreign.
+// A listed camera and the address of the PC adapter that heard it ("" when
+// that is unknown).
+struct HeardCamera {
+    FoundCamera Camera;
+    std::u16string Adapter;
+};
+
+// One entry per camera, in list order. Cameras reporting 0.0.0.0 (no
+// address yet) share nothing; a camera whose adapter is unknown or whose
+// adapter's mask cannot be learnt is not judged foreign. A record with the
+// camera's own MAC is the camera itself heard again, never another camera
+// on its address (the engine lists each MAC once; a list put together
+// elsewhere may not).
+std::vector<CameraWarnings> JudgeCameras(const std::vector<HeardCamera>& cameras, const NetmaskLookup& maskOf);
+
+// The judgement over the engine's list, in record order: what the list page,
+// the network page's offer of a free address and `orvanta-cli search` show.
 std::vector<CameraWarnings> WarnAboutCameras(const CCamEngine& engine, const NetmaskLookup& maskOf = NetmaskOfAddress);
 
 // The prefix length of a contiguous mask ("/24"), -1 for another mask.

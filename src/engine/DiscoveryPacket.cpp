@@ -1,29 +1,33 @@
 #include "engine/DiscoveryPacket.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include "platform/core/LittleEndian.h"
 
 namespace orv {
 
 void BuildDiscoveryRequest(uint8_t (&out)[kDiscoveryRequestSize], uint16_t seq, uint16_t protoVersion)
 {
     std::memset(out, 0, sizeof out);
-    out[0] = 0xFD;
-    out[1] = 0xFD;
-    out[2] = static_cast<uint8_t>(seq & 0xFF);
-    out[3] = static_cast<uint8_t>(seq >> 8);
-    out[4] = static_cast<uint8_t>(kDiscoveryOpcode & 0xFF);
-    out[5] = static_cast<uint8_t>(kDiscoveryOpcode >> 8);
-    std::memset(out + 6, 0xFF, 6);
-    out[18] = static_cast<uint8_t>(protoVersion & 0xFF);
-    out[19] = static_cast<uint8_t>(protoVersion >> 8);
+    // Every field lies inside the 22-byte request.
+    const std::span<uint8_t> packet(out);
+    (void)WriteLe16(packet, 0, 0xFDFD);
+    (void)WriteLe16(packet, 2, seq);
+    (void)WriteLe16(packet, 4, kDiscoveryOpcode);
+    std::memset(out + 6, 0xFF, 6); // every camera's MAC
+    (void)WriteLe16(packet, 18, protoVersion);
 }
 
 bool IsAcceptedReply(const CamRecord& reply, int receivedBytes, const uint8_t (&request)[kDiscoveryRequestSize])
 {
-    return receivedBytes >= kDiscoveryHeaderSize && reply.Magic[0] == 0xEE && reply.Magic[1] == 0xFE &&
-           reply.Seq[0] == request[2] && reply.Seq[1] == request[3] && reply.Status[0] == 0 &&
-           reply.Status[1] == 0 && reply.Opcode[0] == (kDiscoveryOpcode & 0xFF) &&
-           reply.Opcode[1] == (kDiscoveryOpcode >> 8);
+    // Only the bytes received count: a header cut short is no reply.
+    if (receivedBytes < kDiscoveryHeaderSize)
+        return false;
+    const std::span<const uint8_t> got =
+        reply.View().first(std::min(static_cast<std::size_t>(receivedBytes), kDiscoveryReplySize));
+    return ReadLe16(got, 0) == 0xFEEE && ReadLe16(got, 2) == ReadLe16(request, 2) &&
+           ReadLe16(got, 4) == kDiscoveryOpcode && ReadLe16(got, 16) == 0;
 }
 
 uint64_t MacKey(const uint8_t (&mac)[6])

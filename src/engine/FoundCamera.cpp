@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/core/CameraText.h"
+#include "platform/core/LittleEndian.h"
 
 namespace orv {
 
@@ -22,15 +23,12 @@ Ipv4Bytes FoundCamera::Ip() const
 
 int32_t FoundCamera::WebPort() const
 {
-    const uint8_t* p = m_Record.Bytes() + CamRecord::kWebPortOffset;
-    return p[0] | (p[1] << 8);
+    return ReadLe16(m_Record.View(), CamRecord::kWebPortOffset).value_or(0);
 }
 
 int32_t FoundCamera::AdapterIndex() const
 {
-    const uint8_t* p = m_Record.AddrIndex;
-    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                                (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
+    return static_cast<int32_t>(ReadLe32(m_Record.AddrIndex, 0).value_or(0));
 }
 
 std::u16string FoundCamera::Model() const

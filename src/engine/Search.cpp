@@ -9,13 +9,12 @@
 #include "engine/DiscoveryPacket.h"
 #include "engine/SearchSockets.h"
 #include "platform/core/AnsiText.h"
+#include "platform/core/LittleEndian.h"
 
 namespace orv {
 
 namespace {
 
-constexpr uint32_t kAllWorkers = 1 | 2 | 4 | 8;
-constexpr uint32_t kSearchBit = 4;
 // The search ends after this long without an answer on any adapter.
 constexpr auto kSilence = std::chrono::seconds(3);
 // When the request goes out, counted from the first: on a network that loses
@@ -34,8 +33,8 @@ constexpr auto kLongestSearch = std::chrono::seconds(30);
 
 int CCamEngine::StartSearch()
 {
-    // The previous worker has set its bit by now; collect its thread before
-    // the slot is reused.
+    // The previous worker has ended or is told to end by now; collect its
+    // thread before a new one takes its place.
     WaitForSearch();
     {
         std::lock_guard lock(m_csDone);
@@ -43,45 +42,43 @@ int CCamEngine::StartSearch()
         m_FoundMacs.clear();
         m_SharedMac.clear();
         m_nFound = 0;
-        m_nDone = 0;
-        m_bSearching = 1;
+        m_searchDone = false;
+        m_searching = true;
     }
     m_bStopSearch = false;
     try {
-        m_hWorker[2] = std::thread([this] {
+        m_searchWorker = std::thread([this] {
             Discover();
             std::lock_guard lock(m_csDone);
-            m_nDone |= kSearchBit;
+            m_searchDone = true;
         });
     } catch (const std::system_error&) {
         // No worker: the search ends at once with an empty list so the list
-        // page, which waits for the bit, finishes normally.
+        // page, which waits for the end, finishes normally.
         std::lock_guard lock(m_csDone);
-        m_nDone |= kSearchBit;
+        m_searchDone = true;
     }
-    std::lock_guard lock(m_csDone);
-    m_nDone |= kAllWorkers & ~kSearchBit;
     return 0;
 }
 
 bool CCamEngine::IsSearchDone() const
 {
     std::lock_guard lock(m_csDone);
-    return m_nDone == kAllWorkers;
+    return m_searchDone;
 }
 
 bool CCamEngine::PollSearching()
 {
     std::lock_guard lock(m_csDone);
-    if ((m_nDone & kAllWorkers) == kAllWorkers)
-        m_bSearching = 0;
-    return m_bSearching == 1;
+    if (m_searchDone)
+        m_searching = false;
+    return m_searching;
 }
 
 void CCamEngine::WaitForSearch()
 {
-    if (m_hWorker[2].joinable())
-        m_hWorker[2].join();
+    if (m_searchWorker.joinable())
+        m_searchWorker.join();
 }
 
 void CCamEngine::StopSearch()
@@ -120,17 +117,17 @@ void CCamEngine::Discover()
 {
     uint8_t request[kDiscoveryRequestSize];
     BuildDiscoveryRequest(request, NextSequence(), m_wProtoVersion);
-    m_bSearching = 1;
+    m_searching = true;
     m_nSearchedAdapters = 0;
     RefreshAddresses();
 
     // One socket per adapter, from its first address. A socket, broadcast or
     // send failure stops adding adapters; those already asked are searched.
     SearchSockets sockets;
-    int failure = 0;
+    SearchStatus failure = SearchStatus::None;
     int32_t lastAdapter = -1;
     const int32_t addresses = AddressCount();
-    for (int32_t i = 0; i < addresses && failure == 0; ++i) {
+    for (int32_t i = 0; i < addresses && failure == SearchStatus::None; ++i) {
         if (AddressAdapter(i) <= lastAdapter)
             continue;
         lastAdapter = AddressAdapter(i);
@@ -138,14 +135,14 @@ void CCamEngine::Discover()
         if (address == u"0.0.0.0")
             continue;
         failure = sockets.Open(WideToAnsi(address), i);
-        if (failure == 0)
+        if (failure == SearchStatus::None)
             failure = sockets.SendFromLast(request, kDiscoveryRequestSize);
-        if (failure == 0)
+        if (failure == SearchStatus::None)
             ++m_nSearchedAdapters;
     }
     if (sockets.Count() == 0) {
-        if (failure != 0)
-            m_nStatus = failure;
+        if (failure != SearchStatus::None)
+            m_status = failure;
         return;
     }
 
@@ -179,20 +176,19 @@ void CCamEngine::Discover()
                 if (!IsAcceptedReply(record, batch.Lengths[k], request))
                     continue;
                 heard = true;
-                for (int b = 0; b < 4; ++b)
-                    record.AddrIndex[b] = static_cast<uint8_t>(static_cast<uint32_t>(batch.AddrIndex) >> (8 * b));
+                (void)WriteLe32(record.AddrIndex, 0, static_cast<uint32_t>(batch.AddrIndex)); // 4 bytes always fit
                 AppendRecord(record);
             }
         };
         if (!sockets.ReadReady(takeReplies))
-            m_nStatus = 15; // that adapter's pass ends; the others go on
+            m_status = SearchStatus::Ended; // that adapter's pass ends; the others go on
         // Only answers keep the search going: foreign datagrams cannot.
         if (heard)
             lastHeard = WaitClock::now();
     }
     // Every adapter's pass ends with its wait running out; a failure that
     // stopped adding adapters came after the passes before it.
-    m_nStatus = failure != 0 ? failure : 15;
+    m_status = failure != SearchStatus::None ? failure : SearchStatus::Ended;
 }
 
 } // namespace orv

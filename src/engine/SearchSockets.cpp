@@ -21,28 +21,28 @@ SearchSockets::SearchSockets() : m_Records(new CamRecord[kBatch]) {}
 
 SearchSockets::~SearchSockets() = default;
 
-int SearchSockets::Open(const std::string& localAddress, int32_t addrIndex)
+SearchStatus SearchSockets::Open(const std::string& localAddress, int32_t addrIndex)
 {
     auto client = std::make_unique<CUT_WSClient>();
     if (client->OpenDatagram("255.255.255.255", kCameraPort, localAddress.c_str()) != WsResult::Ok)
-        return 12;
+        return SearchStatus::SocketFailed;
     if (!client->EnableBroadcast())
-        return 13;
+        return SearchStatus::BroadcastRefused;
     client->SetReceiveBuffer(kReceiveBufferBytes);
     m_Poll.push_back(pollfd{client->m_hSocket, POLLIN, 0});
     m_Sockets.push_back(Socket{std::move(client), addrIndex});
-    return 0;
+    return SearchStatus::None;
 }
 
-int SearchSockets::SendFromLast(const uint8_t* request, int length)
+SearchStatus SearchSockets::SendFromLast(const uint8_t* request, int length)
 {
     if (m_Sockets.empty())
-        return 14;
+        return SearchStatus::SendFailed;
     int sent = length;
     if (m_Sockets.back().Client->SendDatagram(request, sent) == WsResult::Ok)
-        return 0;
+        return SearchStatus::None;
     Drop(m_Sockets.size() - 1);
-    return 14;
+    return SearchStatus::SendFailed;
 }
 
 void SearchSockets::SendFromAll(const uint8_t* request, int length)

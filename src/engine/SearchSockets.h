@@ -10,6 +10,7 @@
 
 #include "engine/CamRecord.h"
 #include "engine/DatagramWait.h"
+#include "engine/SearchStatus.h"
 #include "engine/WSClient.h"
 
 namespace orv {
@@ -25,12 +26,11 @@ public:
     SearchSockets& operator=(const SearchSockets&) = delete;
 
     // A socket for the PC address `localAddress`, entry `addrIndex` of the
-    // engine's address table: 0, or the engine status 12 (cannot open) or
-    // 13 (broadcast refused).
-    int Open(const std::string& localAddress, int32_t addrIndex);
-    // Sends the request from the socket opened last: 0, or 14 (that socket
-    // is then closed and dropped).
-    int SendFromLast(const uint8_t* request, int length);
+    // engine's address table: None, SocketFailed or BroadcastRefused.
+    [[nodiscard]] SearchStatus Open(const std::string& localAddress, int32_t addrIndex);
+    // Sends the request from the socket opened last: None, or SendFailed
+    // (that socket is then closed and dropped).
+    [[nodiscard]] SearchStatus SendFromLast(const uint8_t* request, int length);
     // Sends the request again from every socket; a socket that cannot send
     // this time keeps listening for the answers to its earlier requests.
     void SendFromAll(const uint8_t* request, int length);

@@ -41,8 +41,6 @@ WsResult CUT_WSClient::OpenDatagram(const char* destination, int remotePort, con
     if (m_hSocket != -1)
         return WsResult::AlreadyOpen;
     std::snprintf(m_szHost, sizeof m_szHost, "%s", destination ? destination : "");
-    m_nFamily = 2;
-    m_nSockType = 2;
     m_hSocket = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (m_hSocket < 0) {
         m_hSocket = -1;
@@ -154,21 +152,9 @@ WsResult CUT_WSClient::ReceiveDatagram(void* buffer, int& length, int timeoutSec
 
 bool CUT_WSClient::CloseSockets()
 {
-    bool failed = false;
-    if (m_hSocket != -1) {
-        if (m_nSockType == 1 && shutdown(m_hSocket, SHUT_RDWR) != 0)
-            failed = true;
-        if (close(m_hSocket) != 0)
-            failed = true;
-    }
-    if (m_hSocket2 != -1) {
-        if (shutdown(m_hSocket2, SHUT_RDWR) != 0)
-            failed = true;
-        if (close(m_hSocket2) != 0)
-            failed = true;
-    }
+    // A datagram socket has no connection to shut down: closing is all.
+    const bool failed = m_hSocket != -1 && close(m_hSocket) != 0;
     m_hSocket = -1;
-    m_hSocket2 = -1;
     m_nRemotePort = 0;
     m_nLocalPort = 0;
     m_szHost[0] = 0;

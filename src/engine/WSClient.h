@@ -44,14 +44,10 @@ public:
 
     int32_t m_nRemotePort = 0;
     int32_t m_nLocalPort = 0;
-    int32_t m_nFamily = 2;
-    int32_t m_nSockType = 1;
+    // The one datagram socket; -1 while closed.
     int m_hSocket = -1;
-    int m_hSocket2 = -1;
-    int32_t m_bStartupOk = 1;
     int32_t m_nSendTimeout = 30000;
     int32_t m_nReceiveTimeout = 30000;
-    int32_t m_bNonBlocking = 0;
     char m_szHost[60] = {};
     sockaddr_in m_Peer = {};
 

@@ -69,7 +69,7 @@ bool CDlgListCam::OnInitDialog()
 void CDlgListCam::ReadColumns()
 {
     const CProfileFile& ini = Profile();
-    for (auto& title : m_szColumnTitle)
+    for (auto& title : m_columnTitles)
         title.clear();
     const int count = Read(ini, keys::kListColumnCount);
     for (int n = 0; n < count; ++n) {
@@ -85,7 +85,7 @@ void CDlgListCam::ReadColumns()
             m_pList->InsertColumn(index, Q(title), width);
         // Titles past the table cannot be shown as rows are filled by title.
         if (index < kMaxColumns)
-            m_szColumnTitle[static_cast<std::size_t>(index)] = title;
+            m_columnTitles[static_cast<std::size_t>(index)] = title;
     }
 }
 
@@ -175,10 +175,8 @@ void CDlgListCam::OnTimer(int id)
         return;
     }
     ShowWaitCursor(true);
-    if (!m_bCaptured) {
+    if (!HasCapture())
         SetCapture();
-        m_bCaptured = true;
-    }
     QElapsedTimer clock;
     clock.start();
     const bool searching = m_pEngine && m_pEngine->PollSearching();
@@ -195,7 +193,6 @@ void CDlgListCam::FinishSearch()
         m_pList->setEnabled(true);
     SetControlsEnabled(true);
     ReleaseCapture();
-    m_bCaptured = false;
     ShowWaitCursor(false);
     MarkWarningRows();
     if (m_pEngine && m_pEngine->CountRecords() > 0 && m_pList && m_pList->GetItemCount() > 0) {
@@ -230,7 +227,7 @@ void CDlgListCam::SetControlsEnabled(bool on)
         if (!w)
             continue;
         if (auto* pic = dynamic_cast<CPicButton*>(w)) {
-            pic->m_bDisabled = on ? 0 : 1;
+            pic->m_disabled = on ? 0 : 1;
             pic->DrawState();
         } else {
             w->setEnabled(on);
@@ -247,7 +244,6 @@ void CDlgListCam::ShowWpsButton(bool show)
 void CDlgListCam::ClearPick()
 {
     m_strSelIP.clear();
-    m_nSelKind = 0;
     m_nSelRecord = 0;
     m_nLinkPort = 80;
 }

@@ -55,7 +55,7 @@ public:
     int32_t SelectedRecord() const { return m_nSelRecord; }
     int32_t LinkPort() const { return m_nLinkPort; }
     int32_t ShownRecords() const { return m_nShown; }
-    const std::u16string& ColumnTitle(int index) const { return m_szColumnTitle[static_cast<std::size_t>(index)]; }
+    const std::u16string& ColumnTitle(int index) const { return m_columnTitles[static_cast<std::size_t>(index)]; }
     CListCtrl* List() const { return m_pList; }
     // What the last finished search says about a listed camera (by record
     // index); null before the search has ended.
@@ -98,7 +98,7 @@ private:
     bool RefuseSharedMac();
     void OnNext();
     void OnWps();
-    // Copies the pick (m_nSelKind, m_nSelRecord) into the settings and reads
+    // Copies the pick (m_nSelRecord) into the settings and reads
     // its discovery payload; Accepted when the caller may go on.
     PageResult PrepareSelected();
     void ResetSettings();
@@ -117,17 +117,15 @@ private:
 
     CListCtrl* m_pList = nullptr;
     int32_t m_nShown = 0;
-    int32_t m_nSelKind = 0;
     int32_t m_nSelRecord = 0;
     int32_t m_nLinkPort = 80;
     std::u16string m_strSelIP;
     QFont m_listFont;
     // Controls 1001 and 1003 to 1011 in id order (null when the skin has none).
     std::array<QWidget*, 10> m_pBtn = {};
-    std::array<std::u16string, kMaxColumns> m_szColumnTitle;
+    std::array<std::u16string, kMaxColumns> m_columnTitles;
     qint64 m_nLongestTickNs = 0;
     std::vector<CameraWarnings> m_Warnings;
-    bool m_bCaptured = false;
     // The confirmation under way, the search it runs now, and what the end
     // of the search does instead of its usual "no camera" word: select the
     // changed camera's row and say what became of it.

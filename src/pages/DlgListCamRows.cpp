@@ -42,7 +42,7 @@ void CDlgListCam::AppendNewRows()
     const int32_t total = std::min(m_pEngine->CountRecords(), m_nShown + kRowsPerTick);
     const int32_t fresh = total - m_nShown;
     // Rows exist only through column 0: without its title nothing is listed.
-    if (fresh <= 0 || !m_pList || m_szColumnTitle[0].empty()) {
+    if (fresh <= 0 || !m_pList || m_columnTitles[0].empty()) {
         m_nShown = std::max(m_nShown, total);
         return;
     }
@@ -60,7 +60,7 @@ void CDlgListCam::AppendNewRows()
             continue;
         const RowTexts texts{camera->Model(), camera->IpText(), camera->MacText(), camera->Name()};
         for (int c = 0; c < kMaxColumns && c < m_pList->columnCount(); ++c) {
-            const std::u16string& title = m_szColumnTitle[static_cast<std::size_t>(c)];
+            const std::u16string& title = m_columnTitles[static_cast<std::size_t>(c)];
             if (title.empty())
                 continue;
             m_pList->setItem(row, c,
@@ -84,7 +84,6 @@ void CDlgListCam::OnItemChanged()
     const std::optional<FoundCamera> camera = m_pEngine->Record(index);
     if (!camera)
         return;
-    m_nSelKind = 2;
     m_strSelIP = camera->IpText();
     m_nLinkPort = camera->WebPort();
     m_nSelRecord = index;
@@ -98,9 +97,7 @@ PageResult CDlgListCam::PrepareSelected()
     // record; the check keeps a stale index from reading past the list.
     if (!m_pEngine || !m_pSettings || !m_pEngine->Record(m_nSelRecord))
         return PageResult::NoMatch;
-    const PageResult r = Session().PrepareSelected(m_nSelRecord);
-    m_pSettings->Kind = m_nSelKind;
-    return r;
+    return Session().PrepareSelected(m_nSelRecord);
 }
 
 void CDlgListCam::ResetSettings()
@@ -112,7 +109,7 @@ void CDlgListCam::ResetSettings()
              s.CameraIP, s.SubnetMask, s.Gateway, s.PrimaryDNS, s.SecondaryDNS, s.ESSID, s.WEPKey1, s.WEPKey2,
              s.WEPKey3, s.WEPKey4, s.PassKey})
         text[0] = 0;
-    s.Kind = s.Family = s.WebPort = s.WlanEnabled = s.WpsChosen = 0;
+    s.WebPort = s.WlanEnabled = s.WpsChosen = 0;
     for (int32_t& code : s.Capabilities)
         code = 0;
     s.WpsShow = s.OnlyWirelessNew = 0;

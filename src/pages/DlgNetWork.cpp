@@ -185,7 +185,7 @@ void CDlgNetWork::SetFooterDisabled(bool disabled)
 {
     for (int id : {IDC_EXIT, IDC_BACK, IDC_NEXT}) {
         if (auto* button = FindCtrlAs<CPicButton>(id)) {
-            button->m_bDisabled = disabled ? 1 : 0;
+            button->m_disabled = disabled ? 1 : 0;
             button->DrawState();
         }
     }

@@ -54,7 +54,7 @@ bool CDlgWPSSetting::OnInitDialog()
 
 void CDlgWPSSetting::SetDirectMode(int mode)
 {
-    m_bDirect = mode;
+    m_directMode = mode;
     const bool direct = mode != 0;
     for (int id : {kIdLabAdmId, kIdLabAdmPwd, kIdAdmId, kIdAdmPwd})
         ShowCtrl(id, direct);
@@ -209,7 +209,7 @@ void CDlgWPSSetting::SetUiState(UiState state)
         EnableCtrl(kIdButPinRefresh, idle);
     }
     ShowCtrl(kIdProgress, !idle);
-    if (m_bDirect) {
+    if (m_directMode) {
         for (int id : {kIdLabAdmId, kIdLabAdmPwd, kIdAdmId, kIdAdmPwd})
             EnableCtrl(id, idle);
     }

@@ -49,7 +49,7 @@ public:
     // A pairing under way is left only by a deliberate press of a button,
     // never by an Enter meant for a field.
     bool EnterActs() const override { return !Running(); }
-    int Direct() const { return m_bDirect; }
+    int Direct() const { return m_directMode; }
     const char* Pin() const { return m_szPin; }
 
     // Milliseconds like a tick count (wrapping); default a steady clock.
@@ -75,7 +75,7 @@ protected:
 
     QString m_strAdmId = QStringLiteral("admin");
     QString m_strAdmPwd;
-    int m_bDirect = 0;
+    int m_directMode = 0;
     int m_nMsgCode = 0;
     char m_szPin[40] = {};
     int m_nWpsResult = -1;

@@ -124,7 +124,7 @@ void CDlgWPSSetting::EndPairing(WpsTickOutcome outcome)
     repaint();
     if (outcome == WpsTickOutcome::Succeeded) {
         ShowMessage(2003, MB_ICONINFORMATION);
-        if (!m_bDirect) {
+        if (!m_directMode) {
             CWaitCursor wait;
             (void)RunCameraStep([this] { return ReadBackWireless(); });
         }

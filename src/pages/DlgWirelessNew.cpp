@@ -137,7 +137,7 @@ void CDlgWirelessNew::ApplySelectEnc(int32_t enc)
     if (m_pEnc)
         m_pEnc->SetCurSel(st.selected);
     if (st.cleared) {
-        m_bKeyArmed = 0;
+        m_keyArmed = 0;
         ShowKey(std::u16string());
         if (st.disable)
             SetEnabled(m_pKey, false);
@@ -208,10 +208,10 @@ void CDlgWirelessNew::OnEncChanged()
 
 void CDlgWirelessNew::OnKeyChanged()
 {
-    if (m_bKeyArmed)
+    if (m_keyArmed)
         m_strKey = m_pKey ? m_pKey->text().toStdU16String() : std::u16string();
     else
-        m_bKeyArmed = 1;
+        m_keyArmed = 1;
 }
 
 void CDlgWirelessNew::OnNext()

@@ -73,7 +73,6 @@ PageResult CameraSession::PrepareSelected(int index)
 
 PageResult CameraSession::PrepareCamera(const FoundCamera& camera)
 {
-    m_Settings.Kind = 2;
     m_Settings.WebPort = camera.WebPort();
     WCopy(m_Settings.CameraIP, camera.IpText());
     WCopy(m_Settings.ListedIP, camera.IpText());
@@ -81,7 +80,6 @@ PageResult CameraSession::PrepareCamera(const FoundCamera& camera)
     m_Settings.AdapterIndex = camera.AdapterIndex();
     m_Settings.ChangeID = 0;
     m_Settings.ChangePwd = 0;
-    m_Settings.Family = 7;
     ReadBackDiscovery(camera);
     return PageResult::Accepted;
 }
@@ -190,17 +188,19 @@ PageResult CameraSession::ReadBackWireless(const wchar* adminId, const wchar* ad
     ReadVar("WEPKey4", s.WEPKey4, 64);
     ReadVar("WEPKey", s.PassKey, std::size(s.PassKey));
     ReadVar("WirelessEnable", s.WirelessEnableText, 64);
-    ReadVar("WirlessCh", s.ChannelText, 64);
-    s.Channel = WToInt(s.ChannelText);
-    ReadVar("Encryption_Mode_bit0", s.EncModeBits, 64);
-    s.EncryptionType = DigitsToInt(s.EncModeBits, 64, 0, 4);
-    s.WirelessMode = DigitsToInt(s.EncModeBits, 64, 4, 4);
-    ReadVar("KeyLen_Auth_bit0", s.KeyLenAuthBits, 64);
-    s.KeyLength = DigitsToInt(s.KeyLenAuthBits, 64, 0, 4);
-    s.AuthType = DigitsToInt(s.KeyLenAuthBits, 64, 4, 4);
-    ReadVar("DKey_&_Format_bit0", s.DKeyFormatBits, 64);
-    s.DefaultKeyIndex = DigitsToInt(s.DKeyFormatBits, 64, 0, 4);
-    s.KeyFormat = DigitsToInt(s.DKeyFormatBits, 64, 4, 4);
+    // The camera's bit-field texts only feed the numbers the pages use.
+    text64 channel = {}, encMode = {}, keyLenAuth = {}, keyFormat = {};
+    ReadVar("WirlessCh", channel, 64);
+    s.Channel = WToInt(channel);
+    ReadVar("Encryption_Mode_bit0", encMode, 64);
+    s.EncryptionType = DigitsToInt(encMode, 64, 0, 4);
+    s.WirelessMode = DigitsToInt(encMode, 64, 4, 4);
+    ReadVar("KeyLen_Auth_bit0", keyLenAuth, 64);
+    s.KeyLength = DigitsToInt(keyLenAuth, 64, 0, 4);
+    s.AuthType = DigitsToInt(keyLenAuth, 64, 4, 4);
+    ReadVar("DKey_&_Format_bit0", keyFormat, 64);
+    s.DefaultKeyIndex = DigitsToInt(keyFormat, 64, 0, 4);
+    s.KeyFormat = DigitsToInt(keyFormat, 64, 4, 4);
     ReadVar("TXRate_bit0", s.TxRateBits, 64);
     s.TxRate = DigitsToInt(s.TxRateBits, 64, 0, 8);
     ReadVar("ChannelRange", s.ChannelRange, 64);

@@ -1,23 +1,20 @@
 // The template transaction: broadcast one request and wait for the reply
 // whose sequence number, MAC address and opcode match it, resending the same
 // request when a try passes without one.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/DatagramWait.h"
 #include "engine/WSClient.h"
+#include "platform/core/LittleEndian.h"
 #include "session/CameraLink.h"
 #include "session/Operations.h"
 
 namespace orv {
 
 namespace {
-
-unsigned Get16(const uint8_t* at)
-{
-    return static_cast<unsigned>(at[0] | (at[1] << 8));
-}
 
 enum class Next { Datagram, TimedOut, Cancelled, Failed };
 
@@ -90,12 +87,17 @@ private:
 
 } // namespace
 
-ReplyKind JudgeReply(const uint8_t* datagram, int length, const uint8_t* request)
+ReplyKind JudgeReply(std::span<const uint8_t> datagram, std::span<const uint8_t> request)
 {
-    if (length < 2 || Get16(datagram) != kReplyMagic)
+    if (ReadLe16(datagram, 0) != kReplyMagic)
         return ReplyKind::NotAReply;
-    if (length >= 12 && Get16(datagram + 2) == Get16(request + 2) && Get16(datagram + 4) == Get16(request + 4) &&
-        std::memcmp(datagram + 6, request + 6, 6) == 0)
+    // Magic, sequence number, opcode and MAC address: a reply too short to
+    // hold them all answers nothing.
+    constexpr std::size_t kIdentityBytes = 12;
+    if (!FieldFits(datagram.size(), 0, kIdentityBytes) || !FieldFits(request.size(), 0, kIdentityBytes))
+        return ReplyKind::OtherReply;
+    if (ReadLe16(datagram, 2) == ReadLe16(request, 2) && ReadLe16(datagram, 4) == ReadLe16(request, 4) &&
+        std::memcmp(datagram.data() + 6, request.data() + 6, 6) == 0)
         return ReplyKind::Answer;
     return ReplyKind::OtherReply;
 }
@@ -152,7 +154,8 @@ ExchangeResult CameraLink::ExchangeTemplatePacket(const uint8_t* request, int re
                 ended = true;
                 break;
             }
-            const ReplyKind kind = JudgeReply(datagram, length, request);
+            const ReplyKind kind = JudgeReply(std::span<const uint8_t>(datagram, static_cast<std::size_t>(std::max(length, 0))),
+                std::span<const uint8_t>(request, static_cast<std::size_t>(requestSize)));
             if (kind == ReplyKind::NotAReply)
                 continue; // not a camera's reply: ignored
             tries = 0;    // a camera answered: do not ask again

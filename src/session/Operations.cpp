@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/core/LittleEndian.h"
 #include "session/CameraLink.h"
 #include "template/Base64.h"
 #include "template/Scramblers.h"
@@ -39,10 +40,10 @@ const TemplateOperation* FindTemplateOperation(uint16_t opcode)
 
 namespace {
 
-void Put16(uint8_t* at, unsigned value)
+// Header fields, all inside the smallest request.
+void Put16(std::span<uint8_t> request, std::size_t at, unsigned value)
 {
-    at[0] = static_cast<uint8_t>(value & 0xFF);
-    at[1] = static_cast<uint8_t>((value >> 8) & 0xFF);
+    (void)WriteLe16(request, at, static_cast<uint16_t>(value));
 }
 
 } // namespace
@@ -106,14 +107,14 @@ ExchangeResult CameraLink::RunTemplateOperation(uint16_t opcode, const wchar* ad
         if (payloadLength > 0) // an empty span may hold no pointer at all
             std::memcpy(request + kRequestHeaderSize, payload.data(), payloadLength);
     }
-    Put16(request, kRequestMagic);
-    Put16(request + 2, seq);
-    Put16(request + 4, opcode);
+    Put16(request, 0, kRequestMagic);
+    Put16(request, 2, seq);
+    Put16(request, 4, opcode);
     std::memcpy(request + 6, m_Mac.data(), m_Mac.size());
     std::memcpy(request + 12, m_CameraIp.data(), m_CameraIp.size());
-    Put16(request + 16, m_nRequestOption == 0 ? kRequestMarker : 0);
-    Put16(request + 18, m_Engine.ProtocolVersion());
-    Put16(request + 20, static_cast<unsigned>(kBodyBaseLength + static_cast<int>(payloadLength)));
+    Put16(request, 16, m_nRequestOption == 0 ? kRequestMarker : 0);
+    Put16(request, 18, m_Engine.ProtocolVersion());
+    Put16(request, 20, static_cast<unsigned>(kBodyBaseLength + static_cast<int>(payloadLength)));
     WriteCredentialSlot(request + kUserSlotOffset, adminId);
     WriteCredentialSlot(request + kPasswordSlotOffset, adminPwd);
     if (opcode == kOpInitWPS)
@@ -128,7 +129,8 @@ ExchangeResult CameraLink::RunTemplateOperation(uint16_t opcode, const wchar* ad
 
 void CameraLink::PlaceStatusBlock(const uint8_t* reply, int replySize)
 {
-    const int payloadLength = reply[20] | (reply[21] << 8);
+    const int payloadLength =
+        ReadLe16(std::span<const uint8_t>(reply, static_cast<std::size_t>(std::max(replySize, 0))), 20).value_or(0);
     // The camera's PayloadLength is only a claim: copy what the reply buffer
     // holds and zero the rest, so decoding never sees another exchange's bytes.
     const int n = std::clamp(std::min(payloadLength + 6, replySize - kStatusBlockOffset), 0, kStatusBlockSize);

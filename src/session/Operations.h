@@ -3,6 +3,7 @@
 // waits, the request header, and the reply's status block.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "platform/core/WideText.h"
 
@@ -64,7 +65,7 @@ constexpr int kStatusRunning = 257;
 // a camera's reply at all (ignored), another camera's or request's reply, or
 // the answer (magic, sequence number, opcode and MAC address all match).
 enum class ReplyKind { NotAReply, OtherReply, Answer };
-ReplyKind JudgeReply(const uint8_t* datagram, int length, const uint8_t* request);
+ReplyKind JudgeReply(std::span<const uint8_t> datagram, std::span<const uint8_t> request);
 
 // Dotted text to four bytes in text order; empty or short text gives zeros.
 void ParseIpText(const wchar* text, uint8_t ip[4]);

@@ -1,27 +1,34 @@
 #include "session/ReplyMeaning.h"
 
+#include "platform/core/LittleEndian.h"
 #include "session/Operations.h"
 
 namespace orv {
 
+namespace {
+
+std::span<const uint8_t> Whole(const uint8_t* block)
+{
+    return {block, static_cast<std::size_t>(kStatusBlockSize)};
+}
+
+} // namespace
+
 int StatusBlockView::Status() const
 {
-    return Bytes[0] | (Bytes[1] << 8);
+    return ReadLe16(Whole(Bytes), 0).value_or(0);
 }
 
 int StatusBlockView::PayloadLength() const
 {
-    return Bytes[4] | (Bytes[5] << 8);
+    return ReadLe16(Whole(Bytes), 4).value_or(0);
 }
 
 int32_t StatusBlockView::PayloadInt(int offset) const
 {
-    const int at = 6 + offset;
-    if (offset < 0 || at + 4 > kStatusBlockSize)
+    if (offset < 0)
         return 0;
-    const uint32_t v = static_cast<uint32_t>(Bytes[at]) | (static_cast<uint32_t>(Bytes[at + 1]) << 8) |
-                       (static_cast<uint32_t>(Bytes[at + 2]) << 16) | (static_cast<uint32_t>(Bytes[at + 3]) << 24);
-    return static_cast<int32_t>(v);
+    return static_cast<int32_t>(ReadLe32(Whole(Bytes), 6 + static_cast<std::size_t>(offset)).value_or(0));
 }
 
 int32_t StatusBlockView::ErrorCode() const

@@ -27,8 +27,8 @@ public:
     {
         QAccessible::State s = QAccessibleWidget::state();
         const auto* b = static_cast<const CPicButton*>(widget());
-        s.disabled = s.disabled || b->m_bDisabled != 0;
-        s.pressed = b->m_bPressed != 0;
+        s.disabled = s.disabled || b->m_disabled != 0;
+        s.pressed = b->m_pressed != 0;
         return s;
     }
     QString text(QAccessible::Text t) const override
@@ -50,7 +50,7 @@ public:
 class CPicTextAccessible : public QAccessibleWidget {
 public:
     explicit CPicTextAccessible(CPicText* text)
-        : QAccessibleWidget(text, text->m_bClickable ? QAccessible::Link : QAccessible::StaticText)
+        : QAccessibleWidget(text, text->m_clickable ? QAccessible::Link : QAccessible::StaticText)
     {
     }
     QString text(QAccessible::Text t) const override
@@ -63,7 +63,7 @@ public:
     }
     QStringList actionNames() const override
     {
-        return static_cast<const CPicText*>(widget())->m_bClickable ? QStringList{pressAction()} : QStringList{};
+        return static_cast<const CPicText*>(widget())->m_clickable ? QStringList{pressAction()} : QStringList{};
     }
     void doAction(const QString& name) override
     {

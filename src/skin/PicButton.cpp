@@ -68,11 +68,11 @@ void CPicButton::SetTip(const QString& text)
 const QPixmap& CPicButton::StatePicture() const
 {
     const QPixmap* pic = &m_bmpNormal;
-    if (m_bHover)
+    if (m_hover)
         pic = &m_bmpHover;
-    else if (m_bPressed)
+    else if (m_pressed)
         pic = &m_bmpDown;
-    else if (m_bDisabled)
+    else if (m_disabled)
         pic = &m_bmpDisabled;
     return pic->isNull() ? m_bmpNormal : *pic;
 }
@@ -80,7 +80,7 @@ const QPixmap& CPicButton::StatePicture() const
 void CPicButton::DrawState()
 {
     // A disabled button is passed over by Tab.
-    setFocusPolicy(m_bDisabled ? Qt::NoFocus : Qt::TabFocus);
+    setFocusPolicy(m_disabled ? Qt::NoFocus : Qt::TabFocus);
     if (isVisible())
         repaint();
 }
@@ -126,7 +126,7 @@ void CPicButton::paintEvent(QPaintEvent*)
     const QStringList lines = CaptionLines(m_strCaption);
     const int lineHeight = lines.isEmpty() ? 0 : height() / static_cast<int>(lines.size());
     if (lineHeight > 0) {
-        p.setPen(ColorFromRef((m_bHover || m_bPressed) ? m_crTextHot : (m_bDisabled ? m_crTextDisabled : m_crText)));
+        p.setPen(ColorFromRef((m_hover || m_pressed) ? m_crTextHot : (m_disabled ? m_crTextDisabled : m_crText)));
         int top = 0;
         for (const QString& line : lines) {
             if (top >= height())
@@ -141,18 +141,18 @@ void CPicButton::paintEvent(QPaintEvent*)
 
 void CPicButton::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() != Qt::LeftButton || m_bDisabled)
+    if (e->button() != Qt::LeftButton || m_disabled)
         return;
-    m_bPressed = 1;
-    m_bHover = 0;
+    m_pressed = 1;
+    m_hover = 0;
     DrawState();
 }
 
 void CPicButton::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (e->button() != Qt::LeftButton || m_bDisabled || !m_bPressed)
+    if (e->button() != Qt::LeftButton || m_disabled || !m_pressed)
         return;
-    m_bPressed = 0;
+    m_pressed = 0;
     DrawState();
     if (rect().contains(e->position().toPoint()))
         Press();
@@ -160,7 +160,7 @@ void CPicButton::mouseReleaseEvent(QMouseEvent* e)
 
 void CPicButton::Press()
 {
-    if (m_pParent && !m_bDisabled)
+    if (m_pParent && !m_disabled)
         PostCommand(m_pParent, m_nID, 0, this);
 }
 
@@ -175,9 +175,9 @@ void CPicButton::keyPressEvent(QKeyEvent* e)
         e->ignore(); // Enter, Escape and the rest: the page's to handle
         return;
     }
-    if (!e->isAutoRepeat() && !m_bDisabled) {
-        m_bPressed = 1;
-        m_bHover = 0;
+    if (!e->isAutoRepeat() && !m_disabled) {
+        m_pressed = 1;
+        m_hover = 0;
         DrawState();
     }
 }
@@ -188,9 +188,9 @@ void CPicButton::keyReleaseEvent(QKeyEvent* e)
         e->ignore();
         return;
     }
-    if (e->isAutoRepeat() || !m_bPressed)
+    if (e->isAutoRepeat() || !m_pressed)
         return;
-    m_bPressed = 0;
+    m_pressed = 0;
     DrawState();
     Press();
 }
@@ -204,25 +204,25 @@ void CPicButton::focusInEvent(QFocusEvent* e)
 void CPicButton::focusOutEvent(QFocusEvent* e)
 {
     // Space let go elsewhere: no click.
-    if (m_bPressed && !(QGuiApplication::mouseButtons() & Qt::LeftButton))
-        m_bPressed = 0;
+    if (m_pressed && !(QGuiApplication::mouseButtons() & Qt::LeftButton))
+        m_pressed = 0;
     QWidget::focusOutEvent(e);
     update();
 }
 
 void CPicButton::mouseMoveEvent(QMouseEvent*)
 {
-    if (m_bDisabled || m_bPressed)
+    if (m_disabled || m_pressed)
         return;
-    m_bHover = 1;
+    m_hover = 1;
     DrawState();
 }
 
 void CPicButton::leaveEvent(QEvent*)
 {
-    if (m_bPressed)
+    if (m_pressed)
         return;
-    m_bHover = 0;
+    m_hover = 0;
     DrawState();
 }
 

@@ -2,7 +2,7 @@
 // Picture button: one picture per state (normal, pressed, hovered, disabled),
 // shown at its natural size from the top-left corner (never stretched), and a
 // click posted to the page as a command with the button's id once the button
-// is released over itself. Pages set and clear m_bDisabled themselves and
+// is released over itself. Pages set and clear m_disabled themselves and
 // then call DrawState.
 //
 // Keyboard: Tab reaches the button (a mouse click leaves the focus where it
@@ -44,9 +44,9 @@ public:
     // Caption split into the lines drawn over the picture.
     static QStringList CaptionLines(const QString& caption);
 
-    int m_bDisabled = 0;
-    int m_bHover = 0;
-    int m_bPressed = 0;
+    int m_disabled = 0;
+    int m_hover = 0;
+    int m_pressed = 0;
     int m_nID = 0;
     QPointer<QObject> m_pParent; // receives the click
     QPixmap m_bmpDown;

@@ -34,7 +34,7 @@ public:
     int m_nCtrlKind = -1;
     QWidget* m_pWnd = nullptr;
     CtrlRect m_rect;
-    QPixmap m_hBrush; // background under a check box, radio button or text
+    QPixmap m_background; // background under a check box, radio button or text
     QString m_strSection; // its settings-file section, "page.control"
     QString m_strTip;     // the skin's tip, empty without one
 };

@@ -43,7 +43,7 @@ void CPicDialog::Append(int kind, QWidget* wnd, const ControlDesc& d, QPixmap br
     item->m_rect = d.rect;
     item->m_strSection = Q(d.section);
     item->m_strTip = Q(d.tip);
-    item->m_hBrush = std::move(brush);
+    item->m_background = std::move(brush);
     item->m_nCtrlKind = kind;
     NameControl(*item);
     m_ctrlList.push_back(std::move(item));

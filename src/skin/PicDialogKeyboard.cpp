@@ -103,7 +103,7 @@ QWidget* CPicDialog::InitialFocus() const
 bool CPicDialog::PressForwardButton()
 {
     auto* next = FindCtrlAs<CPicButton>(IDC_NEXT);
-    if (next == nullptr || next->isHidden() || !next->isEnabled() || next->m_bDisabled != 0)
+    if (next == nullptr || next->isHidden() || !next->isEnabled() || next->m_disabled != 0)
         return false;
     next->Press();
     return true;

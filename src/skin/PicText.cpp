@@ -25,7 +25,7 @@ bool CPicText::CreateText(const QRect& rect, int id, bool password, bool visible
     setProperty("orvPasswordStyle", password);
     setGeometry(rect.x(), rect.y(), qMax(0, rect.width()), qMax(0, rect.height()));
     setMouseTracking(true);
-    SetClickable(m_bClickable != 0);
+    SetClickable(m_clickable != 0);
     setVisible(visible);
     m_nID = id;
     return true;
@@ -39,7 +39,7 @@ void CPicText::SetText(const QString& text)
 
 void CPicText::SetClickable(bool clickable)
 {
-    m_bClickable = clickable ? 1 : 0;
+    m_clickable = clickable ? 1 : 0;
     setFocusPolicy(clickable ? Qt::TabFocus : Qt::NoFocus);
 }
 
@@ -68,7 +68,7 @@ void CPicText::paintEvent(QPaintEvent*)
     {
         QPainter p(&mem);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (m_bFill)
+        if (m_fill)
             p.fillRect(rect(), ColorFromRef(m_crFill));
         else if (m_pPage) {
             // The source rectangle is in the picture's own pixels: more of
@@ -97,25 +97,25 @@ void CPicText::paintEvent(QPaintEvent*)
 
 void CPicText::mousePressEvent(QMouseEvent* e)
 {
-    if (!m_bClickable || e->button() != Qt::LeftButton) {
+    if (!m_clickable || e->button() != Qt::LeftButton) {
         e->ignore();
         return;
     }
-    m_bPressed = 1;
-    m_bHover = 0;
+    m_pressed = 1;
+    m_hover = 0;
     m_crCur = m_crDown;
     Redraw();
 }
 
 void CPicText::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (!m_bClickable || e->button() != Qt::LeftButton) {
+    if (!m_clickable || e->button() != Qt::LeftButton) {
         e->ignore();
         return;
     }
-    if (!m_bPressed)
+    if (!m_pressed)
         return;
-    m_bPressed = 0;
+    m_pressed = 0;
     m_crCur = m_crNormal;
     Redraw();
     if (rect().contains(e->position().toPoint()) && m_pPage)
@@ -125,55 +125,55 @@ void CPicText::mouseReleaseEvent(QMouseEvent* e)
 void CPicText::mouseDoubleClickEvent(QMouseEvent* e)
 {
     // A text that is not clickable leaves the mouse to the page.
-    if (!m_bClickable)
+    if (!m_clickable)
         e->ignore();
 }
 
 void CPicText::mouseMoveEvent(QMouseEvent* e)
 {
-    if (!m_bClickable) {
+    if (!m_clickable) {
         e->ignore();
         return;
     }
-    if (m_bPressed)
+    if (m_pressed)
         return;
-    m_bHover = 1;
+    m_hover = 1;
     m_crCur = m_crHover;
     Redraw();
 }
 
 void CPicText::leaveEvent(QEvent*)
 {
-    if (!m_bClickable || m_bPressed)
+    if (!m_clickable || m_pressed)
         return;
-    m_bHover = 0;
+    m_hover = 0;
     m_crCur = m_crNormal;
     Redraw();
 }
 
 void CPicText::keyPressEvent(QKeyEvent* e)
 {
-    if (!m_bClickable || e->key() != Qt::Key_Space || e->modifiers() != Qt::NoModifier) {
+    if (!m_clickable || e->key() != Qt::Key_Space || e->modifiers() != Qt::NoModifier) {
         e->ignore();
         return;
     }
     if (e->isAutoRepeat())
         return;
-    m_bPressed = 1;
-    m_bHover = 0;
+    m_pressed = 1;
+    m_hover = 0;
     m_crCur = m_crDown;
     Redraw();
 }
 
 void CPicText::keyReleaseEvent(QKeyEvent* e)
 {
-    if (!m_bClickable || e->key() != Qt::Key_Space) {
+    if (!m_clickable || e->key() != Qt::Key_Space) {
         e->ignore();
         return;
     }
-    if (e->isAutoRepeat() || !m_bPressed)
+    if (e->isAutoRepeat() || !m_pressed)
         return;
-    m_bPressed = 0;
+    m_pressed = 0;
     m_crCur = m_crNormal;
     Redraw();
     Press();
@@ -181,7 +181,7 @@ void CPicText::keyReleaseEvent(QKeyEvent* e)
 
 void CPicText::Press()
 {
-    if (m_bClickable && m_pPage)
+    if (m_clickable && m_pPage)
         PostCommand(m_pPage, m_nID, 0, this);
 }
 
@@ -193,8 +193,8 @@ void CPicText::focusInEvent(QFocusEvent* e)
 
 void CPicText::focusOutEvent(QFocusEvent* e)
 {
-    if (m_bPressed && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
-        m_bPressed = 0;
+    if (m_pressed && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+        m_pressed = 0;
         m_crCur = m_crNormal;
     }
     QWidget::focusOutEvent(e);

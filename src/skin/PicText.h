@@ -42,15 +42,15 @@ public:
     QRect m_rcPos;
     COLORREF m_crCur = 0x000000;
     COLORREF m_crFill = 0;
-    int m_bFill = 0;
+    int m_fill = 0;
     int m_nAlign = 1;
     QPointer<CPicDialog> m_pPage;
     COLORREF m_crNormal = RGB(150, 20, 20);
     COLORREF m_crDown = RGB(119, 14, 19);
     COLORREF m_crHover = RGB(54, 153, 44);
-    int m_bPressed = 0;
-    int m_bHover = 0;
-    int m_bClickable = 1;
+    int m_pressed = 0;
+    int m_hover = 0;
+    int m_clickable = 1;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

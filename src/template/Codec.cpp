@@ -1,8 +1,10 @@
 // EncodeRequest and DecodeReply: walk the field table in order, each field
 // taking exactly its Length bytes on the wire whatever its conversion.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
+#include "platform/core/LittleEndian.h"
 #include "template/Conversions.h"
 #include "template/TemplateTable.h"
 
@@ -102,10 +104,14 @@ std::span<const uint8_t> TemplateTable::EncodeRequest()
 
 namespace {
 
-// Byte `at` of the block; zero past its end.
-uint8_t ByteAt(std::span<const uint8_t> block, std::size_t at)
+// The 16-bit number at `at`, the block read as if zeros followed it: a
+// block that stops inside a code still gives that code's low byte.
+unsigned NumberAt(std::span<const uint8_t> block, std::size_t at)
 {
-    return at < block.size() ? block[at] : 0;
+    uint8_t number[2] = {};
+    if (at < block.size())
+        std::memcpy(number, block.data() + at, std::min<std::size_t>(sizeof number, block.size() - at));
+    return ReadLe16(number, 0).value_or(0);
 }
 
 } // namespace
@@ -114,7 +120,7 @@ void TemplateTable::DecodeCapabilities(std::span<const uint8_t> block)
 {
     // The reply builds the table, no template involved.
     ResetFieldTable();
-    int n = (ByteAt(block, 4) | (ByteAt(block, 5) << 8)) / 2;
+    int n = static_cast<int>(NumberAt(block, 4) / 2);
     if (n > kMaxFields)
         n = kMaxFields;
     for (int i = 0; i < n; ++i) {
@@ -124,7 +130,7 @@ void TemplateTable::DecodeCapabilities(std::span<const uint8_t> block)
         TemplateField& f = m_Fields[i];
         Touch(i);
         WCopy(f.Name, U16(name));
-        WCopy(f.Value, WFromInt(ByteAt(block, code) | (ByteAt(block, code + 1) << 8)));
+        WCopy(f.Value, WFromInt(static_cast<int32_t>(NumberAt(block, code))));
         f.Kind = kParsed;
     }
     m_nFieldCount = n;
@@ -148,8 +154,8 @@ void TemplateTable::DecodeReply(int32_t type, std::span<const uint8_t> block)
         // Zeroed scratch: a short reply decodes from zeros, and the field is
         // always followed by a zero byte.
         uint8_t field[kScratchUnits] = {};
-        for (int k = 0; k < len; ++k)
-            field[k] = ByteAt(block, p + static_cast<std::size_t>(k));
+        if (p < block.size())
+            std::memcpy(field, block.data() + p, std::min(static_cast<std::size_t>(len), block.size() - p));
         p += static_cast<std::size_t>(len);
         DecodeField(m_Fields[i], len, field, m_pKeys);
     }

@@ -1,10 +1,12 @@
 // Number, text, address, bit-string and base64 conversions: one byte per
 // character, numbers little-endian.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "platform/core/CameraText.h"
+#include "platform/core/LittleEndian.h"
 #include "template/Base64.h"
 #include "template/Conversions.h"
 
@@ -34,15 +36,16 @@ void SetValue(TemplateField& f, std::u16string_view text)
 
 void EncodeNumber(const TemplateField& f, int len, uint8_t* out)
 {
-    const auto v = static_cast<uint32_t>(WToInt(ValueOf(f)));
-    for (int k = 0; k < 4 && k < len; ++k)
-        out[k] = static_cast<uint8_t>(v >> (8 * k));
+    // A field shorter than four bytes takes the number's low bytes.
+    uint8_t number[4];
+    (void)WriteLe32(number, 0, static_cast<uint32_t>(WToInt(ValueOf(f))));
+    std::memcpy(out, number, static_cast<std::size_t>(std::clamp(len, 0, 4)));
 }
 
 void DecodeNumber(TemplateField& f, const uint8_t* in)
 {
     // Bytes past a short field are the scratch area's zeros.
-    const uint32_t v = in[0] | (in[1] << 8) | (in[2] << 16) | (static_cast<uint32_t>(in[3]) << 24);
+    const uint32_t v = ReadLe32(std::span<const uint8_t>(in, 4), 0).value_or(0);
     SetValue(f, WFromInt(static_cast<int32_t>(v)));
 }
 

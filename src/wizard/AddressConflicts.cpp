@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/CameraWarnings.h"
 #include "platform/core/AddressMask.h"
 #include "wizard/AddressRules.h"
 
@@ -100,24 +101,20 @@ std::optional<AdapterSubnet> SubnetOfAdapter(const CCamEngine& engine, int32_t a
     return AdapterSubnet{*address, Ipv4Number(*maskBytes)};
 }
 
-int32_t FreeAddressReason(const CCamEngine& engine, int32_t index)
+int32_t FreeAddressReason(const CCamEngine& engine, int32_t index, const NetmaskLookup& maskOf)
 {
     const std::optional<FoundCamera> camera = engine.Record(index);
-    if (!camera)
-        return 0;
-    const uint32_t ip = Ipv4Number(camera->Ip());
     // 0.0.0.0: no address yet (a camera waiting for DHCP), on no subnet.
-    if (ip == 0)
+    if (!camera || Ipv4Number(camera->Ip()) == 0)
         return 0;
-    for (int32_t i = 0; i < engine.CountRecords(); ++i) {
-        const std::optional<FoundCamera> other = engine.Record(i);
-        if (i != index && other && other->Mac() != camera->Mac() && Ipv4Number(other->Ip()) == ip)
-            return kMsgOfferSharedAddress;
-    }
-    const std::optional<AdapterSubnet> subnet = SubnetOfAdapter(engine, camera->AdapterIndex());
-    if (subnet && (ip & subnet->Mask) != (subnet->Address & subnet->Mask))
-        return kMsgOfferForeignSubnet;
-    return 0;
+    // The list page's warnings judge the same list the same way.
+    const std::vector<CameraWarnings> warnings = WarnAboutCameras(engine, maskOf);
+    if (index < 0 || static_cast<std::size_t>(index) >= warnings.size())
+        return 0;
+    const CameraWarnings& w = warnings[static_cast<std::size_t>(index)];
+    if (w.AddressShared())
+        return kMsgOfferSharedAddress;
+    return w.ForeignSubnet ? kMsgOfferForeignSubnet : 0;
 }
 
 std::vector<uint32_t> TakenAddresses(const CCamEngine& engine, const std::vector<uint32_t>& pcAddresses,

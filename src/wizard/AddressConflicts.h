@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/CamEngine.h"
+#include "engine/CameraWarnings.h"
 #include "platform/core/Neighbours.h"
 
 namespace orv {
@@ -50,11 +51,11 @@ struct AdapterSubnet {
 std::optional<AdapterSubnet> SubnetOfAdapter(const CCamEngine& engine, int32_t adapterIndex);
 
 // Why the network page should offer a free address for listed camera
-// `index`: kMsgOfferForeignSubnet (its address is off the subnet of the
-// adapter that heard it), kMsgOfferSharedAddress (another listed camera
-// reports its address), or 0 (also for a camera reporting 0.0.0.0, which
-// has no address yet).
-int32_t FreeAddressReason(const CCamEngine& engine, int32_t index);
+// `index`: kMsgOfferSharedAddress (another listed camera reports its
+// address), kMsgOfferForeignSubnet (its address is off the subnet of the
+// adapter that heard it), or 0 (also for a camera reporting 0.0.0.0, which
+// has no address yet). The judgement is the list page's warnings'.
+int32_t FreeAddressReason(const CCamEngine& engine, int32_t index, const NetmaskLookup& maskOf = NetmaskOfAddress);
 
 // Every address a new one must not take on that network: the PC's own
 // (`pcAddresses`), every listed camera's, the gateway (0 for none).

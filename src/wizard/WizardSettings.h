@@ -43,8 +43,6 @@ struct WizardSettings {
     MacBytes Mac = {};
     wchar ProdHWSpec[33] = {};
     int32_t AdapterIndex = 0;
-    int32_t Kind = 0;
-    int32_t Family = 0;
     int32_t WebPort = 0;
     int32_t Reserved = 0;
     int32_t DNSSpec = 0;
@@ -80,10 +78,6 @@ struct WizardSettings {
     wchar PassKey[65] = {};
     text64 ChannelRange = {};
     text64 WirelessEnableText = {};
-    text64 ChannelText = {};
-    text64 EncModeBits = {};
-    text64 KeyLenAuthBits = {};
-    text64 DKeyFormatBits = {};
     text64 TxRateBits = {};
     text64 WireModeText = {};
     text64 EncryptionText = {};

@@ -131,6 +131,35 @@ TEST(AddressConflicts, FreeAddressSkipsEverythingTaken)
     EXPECT_EQ(total, 20u);
 }
 
+TEST(AddressConflicts, FreeAddressReasonIsTheListWarningsJudgement)
+{
+    CCamEngine engine;
+    engine.SetAdapterSource([] { return std::vector<AdapterAddresses>{{"eth0", {"198.18.1.1"}, true}}; });
+    engine.RefreshAddresses();
+    List(engine, 1, "Porch", Ip(198, 18, 1, 50));
+    List(engine, 2, "Gate", Ip(198, 18, 1, 50));
+    List(engine, 3, "Far", Ip(198, 19, 7, 5));
+    List(engine, 4, "Home", Ip(198, 18, 1, 70));
+    List(engine, 5, "Waiting", Ip(0, 0, 0, 0));
+    const NetmaskLookup masks = [](const std::string& dotted) -> std::optional<Ipv4Bytes> {
+        if (dotted == "198.18.1.1")
+            return Ipv4Bytes{255, 255, 255, 0};
+        return std::nullopt;
+    };
+    const std::vector<CameraWarnings> warnings = WarnAboutCameras(engine, masks);
+    ASSERT_EQ(warnings.size(), 5u);
+    const std::pair<int32_t, int32_t> cases[] = {{0, kMsgOfferSharedAddress}, {1, kMsgOfferSharedAddress},
+        {2, kMsgOfferForeignSubnet}, {3, 0}, {4, 0}, {5, 0}, {-1, 0}};
+    for (const auto& [index, reason] : cases)
+        EXPECT_EQ(FreeAddressReason(engine, index, masks), reason) << index;
+    // The list marks the camera without an address; the page offers nothing
+    // until it has one.
+    EXPECT_TRUE(warnings[4].ForeignSubnet);
+    // Without the adapter's mask nothing is judged foreign, on either side.
+    EXPECT_FALSE(WarnAboutCameras(engine, nullptr)[2].ForeignSubnet);
+    EXPECT_EQ(FreeAddressReason(engine, 2, nullptr), 0);
+}
+
 TEST(AddressConflicts, ParsesOnlyCompleteNeighbourEntries)
 {
     const std::string table =

@@ -145,6 +145,31 @@ TEST(CameraWarnings, ManyCamerasOnOneFactoryAddressNameAFewAndCountTheRest)
     EXPECT_EQ(w[99].SameAddress.size(), kMaxNamedOthers);
 }
 
+TEST(CameraWarnings, ARecordWithTheCamerasOwnMacIsThatCameraNotAnother)
+{
+    // The engine lists each MAC once; a list put together elsewhere may hold
+    // one camera twice (heard on two adapters, answers kept as they came).
+    const std::vector<HeardCamera> cameras = {
+        {FoundCamera(Answer(1, {198, 18, 1, 50}, "Hall")), u"198.18.1.1"},
+        {FoundCamera(Answer(1, {198, 18, 1, 50}, "Hall")), u"198.18.2.1"},
+        {FoundCamera(Answer(2, {198, 18, 1, 50}, "Gate")), u"198.18.1.1"},
+        {FoundCamera(Answer(3, {198, 18, 1, 60}, "Alone")), u"198.18.1.1"},
+        {FoundCamera(Answer(3, {198, 18, 1, 60}, "Alone")), u""},
+    };
+    const std::vector<CameraWarnings> w = JudgeCameras(cameras, nullptr);
+    ASSERT_EQ(w.size(), 5u);
+    struct Expect {
+        std::vector<int32_t> named;
+        int32_t count;
+    };
+    const Expect expected[] = {{{2}, 1}, {{2}, 1}, {{0}, 1}, {{}, 0}, {{}, 0}};
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        EXPECT_EQ(w[i].SameAddress, expected[i].named) << i;
+        EXPECT_EQ(w[i].SameAddressCount, expected[i].count) << i;
+    }
+    EXPECT_FALSE(w[3].Any()) << "a camera alone on its address, twice listed, shares nothing";
+}
+
 TEST(CameraWarnings, PrefixLengthOfMasks)
 {
     const std::pair<Ipv4Bytes, int> cases[] = {{{255, 255, 255, 0}, 24}, {{255, 255, 255, 252}, 30},

@@ -48,7 +48,6 @@ struct Session : ::testing::Test {
         WCopy(settings.CameraIP, u"192.168.0.20");
         WCopy(settings.ListedIP, u"192.168.0.20");
         settings.AdapterIndex = -1;
-        settings.Kind = 2;
     }
 };
 
@@ -74,7 +73,9 @@ TEST_F(Session, LoginReadsCapabilitiesAndWirelessSettings)
     EXPECT_EQ(settings.Capabilities[8], 0);
     EXPECT_EQ(Utf8(settings.ESSID), "office");
     EXPECT_EQ(settings.Channel, 11);
-    EXPECT_EQ(Utf8(settings.EncModeBits), "00000000");
+    // Both halves of the "00000000" encryption/mode bit field.
+    EXPECT_EQ(settings.EncryptionType, 0);
+    EXPECT_EQ(settings.WirelessMode, 0);
     // Offered by default: channels 1-11 and every choice the pages know.
     EXPECT_EQ(Utf8(settings.ChannelRange), "00000000000000000000011111111111");
     EXPECT_EQ(Utf8(settings.WireModeText), "00000011");
@@ -336,11 +337,11 @@ TEST_F(Session, DiscoveryPayloadReadsBackThroughTheTemplate)
     // caller and changes nothing.
     for (int stale : {1, -1, 1 << 30}) {
         WCopy(settings.MacText, u"kept");
-        settings.Family = 0;
+        settings.ChangeID = 5; // a pick that went on would clear it
         EXPECT_NE(ResultNumber(session->PrepareSelected(stale)), -1) << stale;
         EXPECT_NE(ResultNumber(session->ReadBackDiscovery(stale)), -1) << stale;
         EXPECT_EQ(Utf8(settings.MacText), "kept");
-        EXPECT_EQ(settings.Family, 0);
+        EXPECT_EQ(settings.ChangeID, 5);
     }
 }
 

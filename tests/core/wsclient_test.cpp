@@ -50,7 +50,10 @@ TEST(WSClient, SecondOpenKeepsTheFirstSocket)
     CUT_WSClient c;
     ASSERT_EQ(c.OpenDatagram("127.0.0.1", 9, "127.0.0.1"), WsResult::Ok);
     const int first = c.m_hSocket;
-    EXPECT_EQ(c.m_nSockType, 2);
+    int type = 0;
+    socklen_t typeLength = sizeof type;
+    ASSERT_EQ(getsockopt(first, SOL_SOCKET, SO_TYPE, &type, &typeLength), 0);
+    EXPECT_EQ(type, SOCK_DGRAM);
     EXPECT_NE(c.m_nLocalPort, 0);
     EXPECT_EQ(c.m_nRemotePort, 9);
     EXPECT_EQ(c.OpenDatagram("127.0.0.1", 9, "127.0.0.1"), WsResult::AlreadyOpen);

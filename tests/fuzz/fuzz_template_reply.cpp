@@ -100,7 +100,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     WCopy(settings->AdminID, u"admin");
     WCopy(settings->AdminPwd, u"secret");
     WCopy(settings->Model, u"Q47-FUZZ");
-    settings->Kind = 2;
     settings->WlanEnabled = 1;
     settings->ChangeID = settings->ChangePwd = 1;
     const fuzzsupport::PerInput<CameraSession> owned(*engine, *settings, TemplateFolderOf(ORVANTA_SOURCE_DIR "/data"));

@@ -162,7 +162,7 @@ TEST(LossyNetwork, AllAdaptersAreSearchedAtOnceAndAdaptersWithoutCarrierAreSkipp
     EXPECT_EQ(found[2], 1);
     EXPECT_EQ(engine.SearchedAdapters(), 2);
     EXPECT_EQ(engine.AddressCount(), 2); // the adapter without carrier is not listed
-    EXPECT_EQ(engine.Status(), 15);
+    EXPECT_EQ(engine.Status(), SearchStatus::Ended);
     // 3 s of silence after the last request, once for all adapters (one
     // after another it took 3 s per adapter).
     EXPECT_LE(seconds, 4.5);

@@ -258,7 +258,7 @@ TEST(SearchEmpty, TwoSilentAdaptersEndAfterOneWaitWithReceiveStatus)
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }));
     EXPECT_EQ(engine.CountRecords(), 0);
-    EXPECT_EQ(engine.Status(), 15);
+    EXPECT_EQ(engine.Status(), SearchStatus::Ended);
     EXPECT_EQ(engine.SearchedAdapters(), 2);
     // Both adapters wait together: 3 seconds of silence after the last
     // request, not 3 seconds per adapter.

@@ -146,7 +146,7 @@ public:
     {
         QWidget* w = Ctrl(id);
         if (auto* pic = dynamic_cast<orv::CPicButton*>(w))
-            return pic->m_bDisabled == 0;
+            return pic->m_disabled == 0;
         return w && w->isEnabled();
     }
 

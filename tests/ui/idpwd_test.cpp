@@ -39,7 +39,6 @@ protected:
         settings.Mac = {2, 0, 0, 0, 0, 1};
         WCopy(settings.CameraIP, u"192.168.0.20");
         settings.AdapterIndex = -1;
-        settings.Kind = 2;
     }
     CDlgIdPwd& Open()
     {

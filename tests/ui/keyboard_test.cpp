@@ -127,11 +127,11 @@ TEST_F(KeyboardTest, SpaceAndEnterPressAFocusedButtonEscapeIsLeftToThePage)
     auto* next = page->FindCtrlAs<CPicButton>(IDC_NEXT);
     next->setFocus(Qt::TabFocusReason);
     QTest::keyPress(next, Qt::Key_Space);
-    EXPECT_EQ(next->m_bPressed, 1) << "shown down while Space is held";
+    EXPECT_EQ(next->m_pressed, 1) << "shown down while Space is held";
     EXPECT_TRUE(Delivered().empty());
     QTest::keyRelease(next, Qt::Key_Space);
     EXPECT_EQ(Delivered(), std::vector<int>{IDC_NEXT});
-    EXPECT_EQ(next->m_bPressed, 0);
+    EXPECT_EQ(next->m_pressed, 0);
 
     Key(Qt::Key_Return);
     Key(Qt::Key_Enter, Qt::KeypadModifier);
@@ -140,12 +140,12 @@ TEST_F(KeyboardTest, SpaceAndEnterPressAFocusedButtonEscapeIsLeftToThePage)
     EXPECT_EQ(Delivered(), threeNexts);
     EXPECT_TRUE(page->isVisible());
 
-    next->m_bDisabled = 1;
+    next->m_disabled = 1;
     next->DrawState();
     Key(Qt::Key_Space);
     Key(Qt::Key_Return);
     EXPECT_EQ(Delivered(), threeNexts) << "a disabled button stays silent";
-    next->m_bDisabled = 0;
+    next->m_disabled = 0;
     next->DrawState();
 
     page->FindCtrl(1305)->setFocus(Qt::TabFocusReason);
@@ -217,7 +217,7 @@ TEST_F(KeyboardTest, ScreenReadersGetNamesAndRoles)
     ASSERT_NE(next->actionInterface(), nullptr);
     next->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(Delivered(), std::vector<int>{IDC_NEXT});
-    page->FindCtrlAs<CPicButton>(IDC_NEXT)->m_bDisabled = 1;
+    page->FindCtrlAs<CPicButton>(IDC_NEXT)->m_disabled = 1;
     EXPECT_TRUE(next->state().disabled);
     next->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(Delivered(), std::vector<int>{IDC_NEXT});

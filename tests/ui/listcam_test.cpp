@@ -60,7 +60,7 @@ protected:
     bool ButtonEnabled(int id)
     {
         auto* b = page->FindCtrlAs<CPicButton>(id);
-        return b && b->m_bDisabled == 0;
+        return b && b->m_disabled == 0;
     }
     QString Cell(int row, int col) { return page->List()->GetItemText(row, col); }
 
@@ -202,8 +202,6 @@ TEST_F(ListCamTest, NextAndWpsPrepareThePick)
     EXPECT_EQ(Utf8(settings.Model), "K81-X");
     EXPECT_EQ(Utf8(settings.ListedIP), "192.168.1.20");
     EXPECT_EQ(Utf8(settings.MacText), "02.00.00.00.00.01");
-    EXPECT_EQ(settings.Kind, 2);
-    EXPECT_EQ(settings.Family, 7);
     EXPECT_EQ(Utf8(settings.AdminID), "admin"); // Next keeps them
 
     page->SendCommand(CDlgListCam::kIdWps);

@@ -206,7 +206,7 @@ TEST_F(NetworkTest, AcceptedEntriesPostNextOnceWithTheButtonsDisabled)
     // are off, so a second press posts nothing.
     page->SendCommand(IDC_NEXT);
     for (int id : {IDC_EXIT, IDC_BACK, IDC_NEXT})
-        EXPECT_EQ(page->FindCtrlAs<CPicButton>(id)->m_bDisabled, 1) << id;
+        EXPECT_EQ(page->FindCtrlAs<CPicButton>(id)->m_disabled, 1) << id;
     QTest::mouseClick(next, Qt::LeftButton);
     host.Drain();
     ASSERT_EQ(host.messages.size(), 1u);
@@ -227,7 +227,7 @@ TEST_F(NetworkTest, ButtonsComeBackWhenTheHostKeepsThePage)
         host.Drain();
     EXPECT_EQ(host.messages.size(), 1u);
     for (int id : {IDC_EXIT, IDC_BACK, IDC_NEXT})
-        EXPECT_EQ(page->FindCtrlAs<CPicButton>(id)->m_bDisabled, 0) << id;
+        EXPECT_EQ(page->FindCtrlAs<CPicButton>(id)->m_disabled, 0) << id;
     EXPECT_TRUE(page->isVisible());
 }
 

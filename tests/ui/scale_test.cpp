@@ -53,7 +53,7 @@ TEST(ScaledDisplay, PicturesSmoothTextCrisp)
     page.Create();
     ASSERT_TRUE(page.AddPicButton(IDC_NEXT, QStringLiteral("DlgScale.Next")));
     ASSERT_TRUE(page.AddPicText(QStringLiteral("DlgScale.Lab"), 1304, 1, 0));
-    page.FindCtrlAs<CPicText>(1304)->m_bFill = 1;
+    page.FindCtrlAs<CPicText>(1304)->m_fill = 1;
     page.FindCtrlAs<CPicText>(1304)->m_crFill = RGB(255, 255, 255);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));

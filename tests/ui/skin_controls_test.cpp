@@ -90,7 +90,7 @@ TEST_F(SkinControlsTest, ClickIsPostedOnReleaseInside)
     // Posted, not sent: the page sees it only once the queue runs.
     EXPECT_TRUE(page->commands.empty());
     EXPECT_EQ(Delivered(), std::vector<int>{1003});
-    EXPECT_EQ(button->m_bPressed, 0);
+    EXPECT_EQ(button->m_pressed, 0);
 }
 
 TEST_F(SkinControlsTest, PressMoveOffReleasePostsNothing)
@@ -99,15 +99,15 @@ TEST_F(SkinControlsTest, PressMoveOffReleasePostsNothing)
     QTest::mouseMove(button, QPoint(150, 80));
     QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(150, 80));
     EXPECT_TRUE(Delivered().empty());
-    EXPECT_EQ(button->m_bPressed, 0);
-    EXPECT_EQ(button->m_bHover, 0);
+    EXPECT_EQ(button->m_pressed, 0);
+    EXPECT_EQ(button->m_hover, 0);
     EXPECT_EQ(Shown(button), kNormal);
 }
 
 TEST_F(SkinControlsTest, HoverThenLeaveFollowsTheMouse)
 {
     QTest::mouseMove(button, QPoint(20, 10));
-    EXPECT_EQ(button->m_bHover, 1);
+    EXPECT_EQ(button->m_hover, 1);
     EXPECT_EQ(Shown(button), kHover);
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(button, &leave);
@@ -116,7 +116,7 @@ TEST_F(SkinControlsTest, HoverThenLeaveFollowsTheMouse)
 
 TEST_F(SkinControlsTest, DisabledButtonIgnoresTheMouseUntilThePageClearsIt)
 {
-    button->m_bDisabled = 1;
+    button->m_disabled = 1;
     button->DrawState();
     EXPECT_EQ(Shown(button), kDisabled);
     QTest::mouseMove(button, QPoint(20, 10));
@@ -124,7 +124,7 @@ TEST_F(SkinControlsTest, DisabledButtonIgnoresTheMouseUntilThePageClearsIt)
     EXPECT_TRUE(Delivered().empty());
     EXPECT_EQ(Shown(button), kDisabled);
 
-    button->m_bDisabled = 0;
+    button->m_disabled = 0;
     button->DrawState();
     EXPECT_EQ(Shown(button), kNormal);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(20, 10));
@@ -142,7 +142,7 @@ TEST_F(SkinControlsTest, ButtonShowsTopLeftOfLargerPictureUnscaled)
 TEST_F(SkinControlsTest, StateWithoutPictureShowsTheNormalOne)
 {
     auto* only = page->FindCtrlAs<CPicButton>(1004);
-    only->m_bDisabled = 1;
+    only->m_disabled = 1;
     only->DrawState();
     EXPECT_EQ(Shown(only), kNormal);
 }
@@ -234,7 +234,7 @@ TEST_F(SkinControlsTest, LabelAlignmentAndFill)
     const auto right = inkColumns();
     EXPECT_GT(right.second, 140);
     EXPECT_GT(right.first, 100);
-    label->m_bFill = 1;
+    label->m_fill = 1;
     label->m_crFill = RGB(255, 255, 255);
     label->Redraw();
     EXPECT_EQ(label->grab().toImage().pixelColor(0, 0), QColor(Qt::white));
@@ -243,8 +243,8 @@ TEST_F(SkinControlsTest, LabelAlignmentAndFill)
 TEST_F(SkinControlsTest, ClickableTextPostsItsClickAndChangesColour)
 {
     auto* link = page->FindCtrlAs<CPicText>(1305);
-    EXPECT_EQ(link->m_bClickable, 1);
-    EXPECT_EQ(page->FindCtrlAs<CPicText>(1304)->m_bClickable, 0);
+    EXPECT_EQ(link->m_clickable, 1);
+    EXPECT_EQ(page->FindCtrlAs<CPicText>(1304)->m_clickable, 0);
     QTest::mouseMove(link, QPoint(5, 5));
     EXPECT_EQ(link->m_crCur, RGB(54, 153, 44));
     QTest::mousePress(link, Qt::LeftButton, {}, QPoint(5, 5));

@@ -188,9 +188,9 @@ TEST_F(PicDialogTest, EveryFactoryCreatesItsControl)
     // The tooltip shows its markup as text.
     EXPECT_TRUE(page->FindCtrl(1003)->toolTip().contains(QStringLiteral("&lt;b&gt;")));
     // Brushes only for the controls that show the background through.
-    EXPECT_FALSE(page->CtrlList()[1]->m_hBrush.isNull());
-    EXPECT_TRUE(page->CtrlList()[2]->m_hBrush.isNull());
-    EXPECT_EQ(page->CtrlList()[3]->m_hBrush.size(), QSize(150, 20));
+    EXPECT_FALSE(page->CtrlList()[1]->m_background.isNull());
+    EXPECT_TRUE(page->CtrlList()[2]->m_background.isNull());
+    EXPECT_EQ(page->CtrlList()[3]->m_background.size(), QSize(150, 20));
 
     // A combo's rectangle reaches down by the font-based drop height.
     const CCtrlItem& combo = *page->CtrlList()[5];
@@ -270,7 +270,7 @@ TEST_F(PicDialogTest, CheckBoxShowsTheBackgroundUnderIt)
     const QImage shot = page->grab().toImage();
     // Far right of the box, past its short caption: the page picture.
     EXPECT_EQ(shot.pixelColor(390, 110), PatternColor(390, 110, 77));
-    EXPECT_EQ(page->CtrlList()[0]->m_hBrush.toImage().pixelColor(290, 10), PatternColor(390, 110, 77));
+    EXPECT_EQ(page->CtrlList()[0]->m_background.toImage().pixelColor(290, 10), PatternColor(390, 110, 77));
 }
 
 TEST_F(PicDialogTest, ExitBackAndCloseNavigateThroughTheHost)

@@ -68,7 +68,6 @@ protected:
         settings.Mac = {2, 0, 0, 0, 0, 1};
         WCopy(settings.ListedIP, u"192.168.0.20");
         settings.AdapterIndex = -1;
-        settings.Kind = 2;
         WCopy(settings.Model, u"IPC-100");
         WCopy(settings.CameraName, u"Porch");
         WCopy(settings.AdminID, u"admin");

@@ -65,10 +65,10 @@ TEST_F(DesktopGrab, SearchLeavesOtherProgramsTheirPointerAndKeyboard)
         // clicked meanwhile starts nothing new.
         auto* search = dynamic_cast<CPicButton*>(w.Ctrl(CDlgListCam::kIdSearch));
         ASSERT_NE(search, nullptr);
-        search->m_bDisabled = 0; // even an enabled button gets no click
+        search->m_disabled = 0; // even an enabled button gets no click
         QTest::mouseClick(search, Qt::LeftButton, {}, search->rect().center());
         QCoreApplication::sendPostedEvents();
-        EXPECT_FALSE(search->m_bPressed);
+        EXPECT_FALSE(search->m_pressed);
 
         ASSERT_TRUE(w.WaitSearchDone());
         EXPECT_FALSE(WaitCursorShown());

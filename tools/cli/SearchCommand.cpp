@@ -153,10 +153,11 @@ void PrintTable(const std::vector<Row>& rows)
 std::string NothingSearchedReason(const orv::CCamEngine& engine)
 {
     switch (engine.Status()) {
-    case 12: return "could not open a socket on the first network adapter";
-    case 13: return "could not enable broadcast on the first network adapter";
-    case 14: return "could not send the search request on the first network adapter";
-    default: break;
+    case orv::SearchStatus::SocketFailed: return "could not open a socket on the first network adapter";
+    case orv::SearchStatus::BroadcastRefused: return "could not enable broadcast on the first network adapter";
+    case orv::SearchStatus::SendFailed: return "could not send the search request on the first network adapter";
+    case orv::SearchStatus::None:
+    case orv::SearchStatus::Ended: break;
     }
     if (engine.AddressCount() == 0)
         return "no network adapter is up with an IPv4 address";

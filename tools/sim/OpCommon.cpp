@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/core/LittleEndian.h"
+#include "sim/Packet.h"
 #include "sim/TemplateState.h"
 
 namespace orvsim {
@@ -11,7 +13,7 @@ namespace orvsim {
 bool Admit(const Request& req, SimCamera& cam)
 {
     TemplateState& t = cam.Tpl;
-    t.Seen.emplace_back(req.Opcode, static_cast<uint16_t>(req.SeqBytes[0] | (req.SeqBytes[1] << 8)));
+    t.Seen.emplace_back(req.Opcode, req.Sequence());
     if (t.DropRequests > 0) {
         --t.DropRequests;
         WriteState(cam);
@@ -86,8 +88,7 @@ void Answer(const Request& req, SimCamera& cam, Outbox& out, uint16_t status, st
         payload.clear();
         if (t.ErrorCode >= 0) {
             payload.resize(4);
-            for (int i = 0; i < 4; ++i)
-                payload[i] = static_cast<uint8_t>(static_cast<uint32_t>(t.ErrorCode) >> (8 * i));
+            PutU32(payload.data(), static_cast<uint32_t>(t.ErrorCode));
         }
     }
     std::vector<uint8_t> reply = BuildReply(req, cam, status, payload);
@@ -169,10 +170,7 @@ void PutText(std::vector<uint8_t>& p, tpl::Field f, const std::string& text)
 
 uint32_t GetU32(const std::vector<uint8_t>& p, std::size_t at)
 {
-    uint32_t v = 0;
-    for (std::size_t i = 0; i < 4 && at + i < p.size(); ++i)
-        v |= static_cast<uint32_t>(p[at + i]) << (8 * i);
-    return v;
+    return orv::ReadLe32(p, at).value_or(0);
 }
 
 void CameraScrambleKey(uint8_t* b, std::size_t n)

@@ -2,6 +2,7 @@
 // capabilities, wireless settings, name and network, administrator, restart.
 #include <cstring>
 
+#include "platform/core/LittleEndian.h"
 #include "sim/OpCommon.h"
 #include "sim/TemplateOps.h"
 #include "sim/TemplateState.h"
@@ -101,7 +102,7 @@ void HandleSetBasic(const Request& req, SimCamera& cam, Outbox& out)
     std::memcpy(cam.Dns1, &p[kBasicDns1.Offset], 4);
     std::memcpy(cam.Dns2, &p[kBasicDns2.Offset], 4);
     cam.Dhcp = p[kBasicDhcp.Offset] != 0;
-    cam.WebPort = static_cast<uint16_t>(p[kBasicWebport.Offset] | (p[kBasicWebport.Offset + 1] << 8));
+    cam.WebPort = orv::ReadLe16(p, kBasicWebport.Offset).value_or(0);
     cam.Reserved = static_cast<int32_t>(GetU32(p, kBasicReserved.Offset));
     cam.DnsSpec = static_cast<int32_t>(GetU32(p, kBasicDnsSpec.Offset));
     AnswerSettingsStep(req, cam, out, false);

@@ -2,27 +2,33 @@
 
 #include <cstring>
 
+#include "platform/core/LittleEndian.h"
+
 namespace orvsim {
 
 namespace {
 
+// Header fields; the caller has checked that the header is all there.
 uint16_t GetU16(const uint8_t* at)
 {
-    return static_cast<uint16_t>(at[0] | (at[1] << 8));
+    return orv::ReadLe16(std::span<const uint8_t, 2>(at, 2), 0).value_or(0);
 }
 
 } // namespace
 
 void PutU16(uint8_t* at, uint16_t v)
 {
-    at[0] = static_cast<uint8_t>(v);
-    at[1] = static_cast<uint8_t>(v >> 8);
+    (void)orv::WriteLe16(std::span<uint8_t, 2>(at, 2), 0, v);
 }
 
 void PutU32(uint8_t* at, uint32_t v)
 {
-    for (int i = 0; i < 4; ++i)
-        at[i] = static_cast<uint8_t>(v >> (8 * i));
+    (void)orv::WriteLe32(std::span<uint8_t, 4>(at, 4), 0, v);
+}
+
+uint16_t Request::Sequence() const
+{
+    return orv::ReadLe16(SeqBytes, 0).value_or(0);
 }
 
 bool Request::ForEveryCamera() const

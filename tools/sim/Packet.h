@@ -26,6 +26,8 @@ struct Request {
     std::size_t Size = 0;
 
     bool ForEveryCamera() const;
+    // The sequence number the two bytes carry (little-endian).
+    uint16_t Sequence() const;
 };
 
 // False when the datagram is not a request (too short or wrong magic).

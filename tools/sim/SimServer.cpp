@@ -126,7 +126,7 @@ void SimServer::HandleDatagram(const uint8_t* data, std::size_t size, const sock
         char from_text[INET_ADDRSTRLEN] = {};
         inet_ntop(AF_INET, &from.sin_addr, from_text, sizeof from_text);
         std::fprintf(m_Log, "request opcode=0x%04x seq=%u from=%s:%u if=%d\n", req.Opcode,
-            req.SeqBytes[0] | (req.SeqBytes[1] << 8), from_text, ntohs(from.sin_port), ifIndex);
+            static_cast<unsigned>(req.Sequence()), from_text, ntohs(from.sin_port), ifIndex);
         std::fflush(m_Log);
     }
     if (m_Options.StrayBytes > 0)

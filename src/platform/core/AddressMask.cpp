@@ -1,6 +1,5 @@
 #include "platform/core/AddressMask.h"
 
-#include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <netinet/in.h>
 
@@ -10,9 +9,11 @@ namespace orv {
 
 std::optional<Ipv4Bytes> NetmaskOfAddress(const std::string& dotted)
 {
-    in_addr wanted{};
-    if (inet_pton(AF_INET, dotted.c_str(), &wanted) != 1)
+    const std::optional<Ipv4Bytes> parsed = ParseIpv4(dotted);
+    if (!parsed)
         return std::nullopt;
+    in_addr wanted{};
+    std::memcpy(&wanted, parsed->data(), parsed->size());
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0)
         return std::nullopt;
@@ -29,12 +30,6 @@ std::optional<Ipv4Bytes> NetmaskOfAddress(const std::string& dotted)
     }
     freeifaddrs(list);
     return mask;
-}
-
-uint32_t Ipv4Number(const Ipv4Bytes& ip)
-{
-    return (static_cast<uint32_t>(ip[0]) << 24) | (static_cast<uint32_t>(ip[1]) << 16) |
-           (static_cast<uint32_t>(ip[2]) << 8) | ip[3];
 }
 
 } // namespace orv

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Ipv4Text.h"
 #include "platform/core/NetAddress.h"
 
 namespace orv {
@@ -11,9 +12,5 @@ namespace orv {
 // The mask of the interface address `dotted`; nothing when no interface
 // holds that address.
 std::optional<Ipv4Bytes> NetmaskOfAddress(const std::string& dotted);
-
-// The address (or mask) as one number, first byte most significant, for
-// subnet arithmetic.
-uint32_t Ipv4Number(const Ipv4Bytes& ip);
 
 } // namespace orv

@@ -1,6 +1,7 @@
 #include "AnsiText.h"
 
 #include "platform/core/CameraText.h"
+#include "platform/core/LittleEndian.h"
 
 #include <cerrno>
 #include <cstring>
@@ -72,9 +73,9 @@ std::u16string AnsiToWide(std::string_view in)
         std::size_t dstLeft = buf.size();
         std::size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
         std::size_t produced = buf.size() - dstLeft;
+        const std::span<const uint8_t> units(reinterpret_cast<const uint8_t*>(buf.data()), produced);
         for (std::size_t i = 0; i + 1 < produced; i += 2)
-            out.push_back(static_cast<char16_t>(static_cast<unsigned char>(buf[i])
-                | (static_cast<unsigned char>(buf[i + 1]) << 8)));
+            out.push_back(static_cast<char16_t>(ReadLe16(units, i).value_or(0)));
         if (r == static_cast<std::size_t>(-1) && (errno == EILSEQ || errno == EINVAL)) {
             // Not valid in this code page: take the byte as it stands.
             out.push_back(static_cast<char16_t>(static_cast<unsigned char>(*src)));
@@ -100,8 +101,9 @@ std::string WideToAnsi(std::u16string_view in)
     std::string le;
     le.reserve(in.size() * 2);
     for (char16_t c : in) {
-        le.push_back(static_cast<char>(c & 0xFF));
-        le.push_back(static_cast<char>(c >> 8));
+        uint8_t unit[2];
+        (void)WriteLe16(unit, 0, c);
+        le.append(reinterpret_cast<const char*>(unit), sizeof unit);
     }
     std::string out;
     std::string buf(le.size() * 3 + 8, '\0');

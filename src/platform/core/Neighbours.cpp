@@ -11,6 +11,8 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/core/Ipv4Text.h"
+
 namespace orv {
 
 namespace {
@@ -18,14 +20,6 @@ namespace {
 constexpr std::size_t kMaxTableEntries = 4096;
 constexpr std::size_t kMaxTableBytes = 1u << 20;
 constexpr uint16_t kDiscardPort = 9;
-
-std::optional<uint32_t> ParseDotted(const std::string& text)
-{
-    in_addr a{};
-    if (inet_pton(AF_INET, text.c_str(), &a) != 1)
-        return std::nullopt;
-    return ntohl(a.s_addr);
-}
 
 bool ParseMacText(const std::string& text, MacBytes& mac)
 {
@@ -71,10 +65,10 @@ std::vector<NeighbourAnswer> ParseNeighbourTable(const std::string& text)
         if (!(std::strtoul(flags, nullptr, 16) & 0x2))
             continue;
         NeighbourAnswer a;
-        const auto address = ParseDotted(ip);
+        const std::optional<Ipv4Bytes> address = ParseIpv4(ip);
         if (!address || !ParseMacText(hw, a.Mac))
             continue;
-        a.Address = *address;
+        a.Address = Ipv4Number(*address);
         out.push_back(a);
     }
     return out;

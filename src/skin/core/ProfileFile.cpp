@@ -131,15 +131,23 @@ const CProfileFile::Section* CProfileFile::FindSection(std::u16string_view name)
     return at == m_byName.end() ? nullptr : &m_sections[at->second];
 }
 
+const std::u16string* CProfileFile::FindValue(std::u16string_view section, std::u16string_view key) const
+{
+    const Section* s = FindSection(section);
+    if (!s)
+        return nullptr;
+    const auto at = s->byKey.find(key);
+    return at == s->byKey.end() ? nullptr : &s->entries[at->second].value;
+}
+
 bool CProfileFile::Read(std::u16string_view section, std::u16string_view key,
                         std::u16string& out) const
 {
-    out.clear();
-    if (const Section* s = FindSection(section)) {
-        const auto at = s->byKey.find(key);
-        if (at != s->byKey.end())
-            out = s->entries[at->second].value;
-    }
+    const std::u16string* value = FindValue(section, key);
+    if (value)
+        out = *value;
+    else
+        out.clear();
     return !out.empty();
 }
 
@@ -155,10 +163,9 @@ std::u16string CProfileFile::GetString(std::u16string_view section, std::u16stri
 int32_t CProfileFile::GetInt(std::u16string_view section, std::u16string_view key,
                              int32_t def) const
 {
-    std::u16string value;
-    if (Read(section, key, value))
-        return WToInt(value);
-    return def;
+    // Read where it is stored: a layout asks for thousands of numbers.
+    const std::u16string* value = FindValue(section, key);
+    return value && !value->empty() ? WToInt(*value) : def;
 }
 
 bool CProfileFile::HasSection(std::u16string_view section) const

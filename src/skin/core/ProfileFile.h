@@ -72,6 +72,9 @@ private:
         NameIndex byKey;
     };
     const Section* FindSection(std::u16string_view name) const;
+    // The stored value of the key (possibly empty), or nullptr when it is
+    // missing: readers look at it in place instead of copying it.
+    const std::u16string* FindValue(std::u16string_view section, std::u16string_view key) const;
 
     std::vector<Section> m_sections;
     // Section name -> its section.
