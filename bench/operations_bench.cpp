@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     struct Step {
         const char* Name;
         uint16_t Opcode;
-        std::function<PageResult()> Run;
+        std::function<PageOutcome()> Run;
         std::vector<double> Times;
     } steps[] = {
         {"verify", kOpVerification, [&] { return session.RunVerification(u"admin", u"secret"); }, {}},
@@ -86,10 +86,10 @@ int main(int argc, char** argv)
     for (int i = 0; i < rounds; ++i) {
         for (Step& st : steps) {
             const auto start = Clock::now();
-            const PageResult r = st.Run();
+            const PageOutcome o = st.Run();
             st.Times.push_back(Micros(Clock::now() - start));
-            if (r != PageResult::Accepted) {
-                std::fprintf(stderr, "operations_bench: %s failed with %d\n", st.Name, ResultNumber(r));
+            if (o.Result != PageResult::Accepted) {
+                std::fprintf(stderr, "operations_bench: %s failed with %d\n", st.Name, ResultNumber(o.Result));
                 return 1;
             }
         }
@@ -112,8 +112,10 @@ int main(int argc, char** argv)
             (void)link.RunTemplateOperation(st.Opcode, u"admin", u"secret", table.Payload());
             exchange.push_back(Micros(Clock::now() - start));
             start = Clock::now();
-            if (op->TemplateFile)
-                LoadTemplateInto(table, BinDir() + "/tOrvanta/", op->TemplateFile, text);
+            if (op->TemplateFile && !LoadTemplateInto(table, BinDir() + "/tOrvanta/", op->TemplateFile, text)) {
+                std::fprintf(stderr, "operations_bench: no template %s\n", op->TemplateFile);
+                return 1;
+            }
             (void)table.EncodeRequest();
             table.DecodeReply(st.Opcode, link.StatusBlock());
             work.push_back(Micros(Clock::now() - start));

@@ -66,10 +66,10 @@ bool Apply(CCamEngine& engine, WizardSettings& settings, const char* ip)
     settings = WizardSettings{};
     CameraSession session(engine, settings, CWizardPage::TemplateFolder());
     if (session.PrepareSelected(index) != PageResult::Accepted ||
-        session.CheckLogin(u"admin", u"secret") != PageResult::Accepted)
+        session.CheckLogin(u"admin", u"secret").Result != PageResult::Accepted)
         return false;
     WCopy(settings.CameraIP, U16(ip));
-    return session.ApplySettings(false) == PageResult::Accepted;
+    return session.ApplySettings(false).Result == PageResult::Accepted;
 }
 
 void Summary(const char* what, std::vector<double> ms)

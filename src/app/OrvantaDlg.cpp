@@ -159,7 +159,7 @@ bool COrvantaDlg::event(QEvent* e)
     return QWidget::event(e);
 }
 
-int COrvantaDlg::OnNavigate(int code)
+void COrvantaDlg::OnNavigate(int code)
 {
     FlowHost host;
     host.wpsResult = m_nWpsResult;
@@ -168,7 +168,7 @@ int COrvantaDlg::OnNavigate(int code)
 
     const FlowDecision d = DecideNavigation(m_nPageState, code, m_Settings, host);
     if (d.action == FlowAction::Ignore)
-        return 0;
+        return;
     if (d.action == FlowAction::Exit) {
         DestroyCurrentPage();
         // The window goes with its last page, at once; it is destroyed with
@@ -176,7 +176,7 @@ int COrvantaDlg::OnNavigate(int code)
         if (m_pFrame)
             m_pFrame->hide();
         PostMessage(this, WM_COMMAND_MSG, IDOK, 0);
-        return 0;
+        return;
     }
 
     if (d.before.hostWpsResult)
@@ -186,7 +186,7 @@ int COrvantaDlg::OnNavigate(int code)
 
     CWizardPage* page = MakePage(d.page);
     if (!page)
-        return 0;
+        return;
     if (d.afterCreate.hostWpsResult)
         m_nWpsResult = *d.afterCreate.hostWpsResult;
     if (d.afterCreate.wpsChosen)
@@ -206,7 +206,6 @@ int COrvantaDlg::OnNavigate(int code)
 
     WatchPage(page);
     ShowPage(page, d.page);
-    return 0;
 }
 
 // The new page takes the old one's place inside the same window, so the

@@ -35,7 +35,7 @@ public:
     bool Ended() const { return m_bEnded; }
 
     // Navigation message handler (1124).
-    int OnNavigate(int code);
+    void OnNavigate(int code);
 
     CWizardPage* CurrentPage() const { return m_pCurPage; }
     // The wizard's window (null before start-up).

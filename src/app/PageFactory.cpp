@@ -19,20 +19,13 @@ namespace orv {
 CWizardPage* NewPage(int32_t code, QWidget* host)
 {
     switch (code) {
-    case kPageListCam: return new CDlgListCam(host);
-    case kPageIdPwd: return new CDlgIdPwd(host);
-    case kPageNetWork: return new CDlgNetWork(host);
-    case kPageWireless: return new CDlgWireless(host);
-    case kPageNetWorkFinish: return new CDlgNetWorkFinish(host);
-    case kPageWirelessKey: return new CDlgWirelessKey(host);
-    case kPageWirelessFinish: return new CDlgWirelessFinish(host);
-    case kPageAbout: return new CDlgAbout(host);
-    case kPageWpsDirect:
-    case kPageWpsFollow: return new CDlgWPSSetting(host);
-    case kPageWirelessSelect: return new CDlgWirelessSelect(host);
-    case kPageWirelessNew: return new CDlgWirelessNew(host);
-    case kPageWirelessFinishNew: return new CDlgWirelessFinishNew(host);
-    default: return nullptr;
+#define ORV_PAGE(pageCode, dialogId, pageClass, givesEngine, givesSettings, directMode) \
+    case pageCode:                                                                     \
+        return new pageClass(host);
+#include "wizard/Pages.def"
+#undef ORV_PAGE
+    default:
+        return nullptr;
     }
 }
 

@@ -108,11 +108,11 @@ void CDlgIdPwd::OnNext()
     WCopy(m_pSettings->NewID, m_strNewId);
     WCopy(m_pSettings->NewPwd, m_strNewPwd);
 
-    m_nLastResult = RunCameraStep([this] { return CheckLogin(); });
-    if (m_nLastResult == PageResult::Accepted)
+    m_lastOutcome = RunCameraStep([this] { return CheckLogin(); });
+    if (m_lastOutcome.Result == PageResult::Accepted)
         PostNavigation(kNavNext);
     else
-        ShowResultMessage(m_nLastResult, m_nMsgCode);
+        ShowResultMessage(m_lastOutcome);
 }
 
 int CDlgIdPwd::FirstNonCameraEntry() const
@@ -127,18 +127,15 @@ int CDlgIdPwd::FirstNonCameraEntry() const
     return 0;
 }
 
-PageResult CDlgIdPwd::CheckLogin()
+PageOutcome CDlgIdPwd::CheckLogin()
 {
     if (!m_pEngine)
-        return PageResult::SocketFailed; // no engine: reported like a socket that would not open
+        return {PageResult::SocketFailed, 0}; // no engine: reported like a socket that would not open
     CameraSession::NewCredentials texts;
     texts.NewId = m_strNewId.c_str();
     texts.NewPwd = m_strNewPwd.c_str();
     texts.ConfirmPwd = m_strChkPwd.c_str();
-    CameraSession& session = Session();
-    const PageResult result = session.CheckLogin(m_strAdmId.c_str(), m_strAdmPwd.c_str(), texts);
-    m_nMsgCode = session.m_nMsgCode;
-    return result;
+    return Session().CheckLogin(m_strAdmId.c_str(), m_strAdmPwd.c_str(), texts);
 }
 
 std::u16string CDlgIdPwd::EditText(int id, const std::u16string& previous) const

@@ -25,9 +25,9 @@ public:
 
     void InitFromSettings(WizardSettings* settings) override;
 
-    // The page result of the last Next (-1 accepted) and its message code.
-    PageResult LastResult() const { return m_nLastResult; }
-    int MsgCode() const { return m_nMsgCode; }
+    // The outcome of the last Next's login.
+    PageResult LastResult() const { return m_lastOutcome.Result; }
+    const PageOutcome& LastOutcome() const { return m_lastOutcome; }
 
     // The ID field, or the password once the ID is filled in.
     QWidget* InitialFocus() const override;
@@ -39,7 +39,7 @@ protected:
 private:
     void OnNext();
     void OnTogglePassword();
-    PageResult CheckLogin();
+    PageOutcome CheckLogin();
     // The id of the first edit whose text a camera cannot store, or 0.
     int FirstNonCameraEntry() const;
     std::u16string EditText(int id, const std::u16string& previous) const;
@@ -52,8 +52,7 @@ private:
     std::u16string m_strNewId;
     std::u16string m_strNewPwd;
     std::u16string m_strChkPwd;
-    int m_nMsgCode = 0;
-    PageResult m_nLastResult = PageResult::NoMatch;
+    PageOutcome m_lastOutcome{PageResult::NoMatch, 0};
 };
 
 } // namespace orv

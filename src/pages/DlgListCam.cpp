@@ -248,12 +248,22 @@ void CDlgListCam::ClearPick()
     m_nLinkPort = 80;
 }
 
+bool CDlgListCam::TakePick()
+{
+    const PageResult r = RunCameraStep([this] { return PrepareSelected(); });
+    // A pick the list no longer holds just stays on the page; a template
+    // that cannot be read is said, as every page says it.
+    if (r == PageResult::TemplateMissing)
+        ShowResultMessage({r, 0});
+    return r == PageResult::Accepted;
+}
+
 void CDlgListCam::OnNext()
 {
     if (m_strSelIP.empty() || RefuseSharedMac())
         return;
     CWaitCursor wait;
-    if (RunCameraStep([this] { return PrepareSelected(); }) == PageResult::Accepted)
+    if (TakePick())
         PostNavigation(kNavNext);
 }
 
@@ -262,7 +272,7 @@ void CDlgListCam::OnWps()
     if (m_strSelIP.empty() || RefuseSharedMac())
         return;
     CWaitCursor wait;
-    if (RunCameraStep([this] { return PrepareSelected(); }) != PageResult::Accepted)
+    if (!TakePick())
         return;
     m_pSettings->AdminID[0] = 0;
     m_pSettings->AdminPwd[0] = 0;

@@ -101,6 +101,8 @@ private:
     // Copies the pick (m_nSelRecord) into the settings and reads
     // its discovery payload; Accepted when the caller may go on.
     PageResult PrepareSelected();
+    // PrepareSelected as Next and WPS run it: true when the pick is taken.
+    bool TakePick();
     void ResetSettings();
     // The wait for a changed camera (DlgListCamConfirm.cpp).
     void BeginConfirm(const AppliedChange& change);

@@ -5,6 +5,7 @@
 #include "pages/DlgListCam.h"
 #include "platform/qt/ListCtrl.h"
 #include "skin/core/SharedKeys.h"
+#include "wizard/ModelQuirks.h"
 
 namespace orv {
 
@@ -88,7 +89,7 @@ void CDlgListCam::OnItemChanged()
     m_nLinkPort = camera->WebPort();
     m_nSelRecord = index;
     if (m_pBtn.back() && m_pSettings && m_pSettings->WpsShow == 1)
-        ShowWpsButton(Has(camera->Model(), u"Q47"));
+        ShowWpsButton(HasWpsButton(camera->Model()));
 }
 
 PageResult CDlgListCam::PrepareSelected()

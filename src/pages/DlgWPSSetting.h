@@ -62,21 +62,20 @@ protected:
     void OnCommand(int id, int code) override;
     void OnTimer(int id) override;
 
-    // The camera operations, each a page result (Accepted, PollAgain,
-    // otherwise failed) with m_nMsgCode set.
-    virtual PageResult RunQueryWps();
-    virtual PageResult RunInitWps();
-    virtual PageResult PollWpsInfo();
-    virtual PageResult RunSendWps();
-    virtual PageResult PollWpsStatus();
-    virtual PageResult EnableWireless();
-    virtual PageResult ResetCamera();
-    virtual PageResult ReadBackWireless();
+    // The camera operations, each an outcome (Accepted, PollAgain,
+    // otherwise failed with its message code).
+    virtual PageOutcome RunQueryWps();
+    virtual PageOutcome RunInitWps();
+    virtual PageOutcome PollWpsInfo();
+    virtual PageOutcome RunSendWps();
+    virtual PageOutcome PollWpsStatus();
+    virtual PageOutcome EnableWireless();
+    virtual PageOutcome ResetCamera();
+    virtual PageOutcome ReadBackWireless();
 
     QString m_strAdmId = QStringLiteral("admin");
     QString m_strAdmPwd;
     int m_directMode = 0;
-    int m_nMsgCode = 0;
     char m_szPin[40] = {};
     int m_nWpsResult = -1;
 

@@ -7,6 +7,7 @@
 #include "platform/qt/StdControls.h"
 #include "platform/qt/WinDefs.h"
 #include "skin/PicText.h"
+#include "wizard/ModelQuirks.h"
 
 namespace orv {
 
@@ -35,8 +36,7 @@ void CDlgWPSSetting::SwitchWirelessOn()
         note->Redraw();
     // Whether the camera took it shows in the pairing itself.
     (void)RunCameraStep([this] { return EnableWireless(); });
-    if (m_pSettings && std::u16string_view(m_pSettings->Model, WLen(m_pSettings->Model, 64)).find(u"Q47")
-            != std::u16string_view::npos)
+    if (m_pSettings && RestartsAfterWirelessOn(ModelOf(*m_pSettings)))
         (void)RunCameraStep([this] { return ResetCamera(); });
     ShowCtrl(kIdLabPbcNote6, false);
     for (int i = 0; i < 5; ++i)
@@ -58,22 +58,22 @@ void CDlgWPSSetting::StartPairing()
     if (const auto* pwd = FindCtrlAs<CEdit>(kIdAdmPwd))
         m_strAdmPwd = pwd->text();
 
-    PageResult result = PageResult::NoMatch;
+    PageOutcome outcome;
     {
         CWaitCursor wait;
-        result = RunCameraStep([this] { return RunQueryWps(); });
+        outcome = RunCameraStep([this] { return RunQueryWps(); });
     }
-    if (result != PageResult::Accepted) {
-        ShowResultMessage(result, m_nMsgCode);
-        SetUiState(m_nMsgCode == 2 ? UiState::Idle : UiState::IdleByRadios);
+    if (outcome.Result != PageResult::Accepted) {
+        ShowResultMessage(outcome);
+        SetUiState(outcome.MsgCode == 2 ? UiState::Idle : UiState::IdleByRadios);
         return;
     }
     SetUiState(UiState::Running);
     {
         CWaitCursor wait;
-        result = RunCameraStep([this] { return RunInitWps(); });
+        outcome = RunCameraStep([this] { return RunInitWps(); });
     }
-    if (result != PageResult::Accepted) {
+    if (outcome.Result != PageResult::Accepted) {
         SetUiState(UiState::IdleByRadios);
         return;
     }
@@ -98,16 +98,17 @@ void CDlgWPSSetting::PairingTick()
     WpsTickOutcome outcome;
     {
         CWaitCursor wait;
-        (void)RunCameraStep([this, &outcome] {
-            outcome = m_pairing.Tick([this](int32_t step) {
+        outcome = RunCameraStep([this] {
+            return m_pairing.Tick([this](WpsStep step) {
                 switch (step) {
-                case kWpsStepPollInfo: return PollWpsInfo();
-                case kWpsStepSend: return RunSendWps();
-                case kWpsStepPollStatus: return PollWpsStatus();
-                default: return PageResult::PollAgain;
+                case WpsStep::PollInfo: return PollWpsInfo();
+                case WpsStep::Send: return RunSendWps();
+                case WpsStep::PollStatus: return PollWpsStatus();
+                case WpsStep::Query:
+                case WpsStep::Init: break; // they start the pairing, never a tick
                 }
+                return PageOutcome{PageResult::PollAgain, 0};
             });
-            return PageResult::Accepted;
         });
     }
     if (auto* bar = FindCtrlAs<CProgressCtrl>(kIdProgress))
@@ -140,54 +141,44 @@ void CDlgWPSSetting::EndPairing(WpsTickOutcome outcome)
 
 // ---- camera operations ----
 
-PageResult CDlgWPSSetting::RunQueryWps()
+PageOutcome CDlgWPSSetting::RunQueryWps()
 {
-    const PageResult r = Session().RunQueryWps(Text(m_strAdmId).c_str(), Text(m_strAdmPwd).c_str());
-    m_nMsgCode = Session().m_nMsgCode;
-    return r;
+    return Session().RunQueryWps(Text(m_strAdmId).c_str(), Text(m_strAdmPwd).c_str());
 }
 
-PageResult CDlgWPSSetting::RunInitWps()
+PageOutcome CDlgWPSSetting::RunInitWps()
 {
-    const PageResult r = Session().RunInitWps(Text(m_strAdmId).c_str(), Text(m_strAdmPwd).c_str(), m_szPin);
-    m_nMsgCode = Session().m_nMsgCode;
-    return r;
+    return Session().RunInitWps(Text(m_strAdmId).c_str(), Text(m_strAdmPwd).c_str(), m_szPin);
 }
 
-PageResult CDlgWPSSetting::PollWpsInfo()
+PageOutcome CDlgWPSSetting::PollWpsInfo()
 {
-    const PageResult r = Session().PollWpsInfo(Text(m_strAdmId).c_str(), Text(m_strAdmPwd).c_str());
-    m_nMsgCode = Session().m_nMsgCode;
-    return r;
+    return Session().PollWpsInfo(Text(m_strAdmId).c_str(), Text(m_strAdmPwd).c_str());
 }
 
-PageResult CDlgWPSSetting::RunSendWps()
+PageOutcome CDlgWPSSetting::RunSendWps()
 {
-    const PageResult r = Session().RunSendWps(Text(m_strAdmId).c_str(), Text(m_strAdmPwd).c_str());
-    m_nMsgCode = Session().m_nMsgCode;
-    return r;
+    return Session().RunSendWps(Text(m_strAdmId).c_str(), Text(m_strAdmPwd).c_str());
 }
 
-PageResult CDlgWPSSetting::PollWpsStatus()
+PageOutcome CDlgWPSSetting::PollWpsStatus()
 {
-    const PageResult r = Session().PollWpsStatus(Text(m_strAdmId).c_str(), Text(m_strAdmPwd).c_str());
-    m_nMsgCode = Session().m_nMsgCode;
-    return r;
+    return Session().PollWpsStatus(Text(m_strAdmId).c_str(), Text(m_strAdmPwd).c_str());
 }
 
-PageResult CDlgWPSSetting::EnableWireless()
+PageOutcome CDlgWPSSetting::EnableWireless()
 {
     Session().m_Sleep = [this](int ms) { SleepForCamera(ms); };
     return Session().EnableWireless();
 }
 
-PageResult CDlgWPSSetting::ResetCamera()
+PageOutcome CDlgWPSSetting::ResetCamera()
 {
     Session().m_Sleep = [this](int ms) { SleepForCamera(ms); };
     return Session().ResetCamera();
 }
 
-PageResult CDlgWPSSetting::ReadBackWireless()
+PageOutcome CDlgWPSSetting::ReadBackWireless()
 {
     return Session().ReadBackWireless(Text(m_strAdmId).c_str(), Text(m_strAdmPwd).c_str());
 }

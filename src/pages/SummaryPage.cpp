@@ -170,14 +170,15 @@ PageResult CSummaryPage::ApplyToCamera()
     session.m_Sleep = [this](int ms) { SleepForCamera(ms); };
     session.m_bKeepTransportResult = m_kind == SummaryPage::WirelessNew;
     const bool wireless = m_kind != SummaryPage::NetWork;
-    const PageResult result = RunCameraStep([&session, wireless] { return session.ApplySettings(wireless); });
+    const PageOutcome outcome = RunCameraStep([&session, wireless] { return session.ApplySettings(wireless); });
+    const PageResult result = outcome.Result;
     if (result == PageResult::Accepted) {
         // The next list page waits for the camera to answer with these.
         s.Applied = MakeAppliedChange(s);
         PostNavigation(kNavNext);
         return result;
     }
-    int32_t message = SummaryResultMessage(m_kind, result, session.m_nMsgCode);
+    int32_t message = SummaryResultMessage(m_kind, result, outcome.MsgCode);
     // No answer to a settings step is no proof it failed: the camera may
     // have taken the settings and be restarting.
     if (message == 500 + kCodeNoReply)

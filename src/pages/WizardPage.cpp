@@ -32,9 +32,9 @@ CameraSession& CWizardPage::Session()
     return *m_session;
 }
 
-void CWizardPage::ShowResultMessage(PageResult result, int msgCode)
+void CWizardPage::ShowResultMessage(const PageOutcome& outcome)
 {
-    switch (result) {
+    switch (outcome.Result) {
     case PageResult::TemplateMissing:
         ShowMessage(62, MB_ICONEXCLAMATION);
         return;
@@ -45,11 +45,11 @@ void CWizardPage::ShowResultMessage(PageResult result, int msgCode)
         ShowMessage(22, MB_ICONEXCLAMATION);
         return;
     case PageResult::Failed:
-        ShowMessage(500 + msgCode, MB_ICONEXCLAMATION);
+        ShowMessage(500 + outcome.MsgCode, MB_ICONEXCLAMATION);
         return;
     default: {
         const std::string text = "Some error occured, error number is "
-            + std::to_string(static_cast<unsigned>(ResultNumber(result)))
+            + std::to_string(static_cast<unsigned>(ResultNumber(outcome.Result)))
             + "\r\nPlease try it again or contact your vendor.";
         AfxMessageBox(U16(text), MB_OK, this);
         return;
@@ -65,17 +65,6 @@ CameraStepTexts CWizardPage::StepTexts() const
     };
     return {text(res::kMsgWaitingForCamera, u"Waiting for the camera to answer..."),
             text(res::kMsgCancelWaiting, u"Cancel")};
-}
-
-PageResult CWizardPage::RunCameraStep(const std::function<PageResult()>& step)
-{
-    // Made here, on the user-interface thread, so the worker only uses it.
-    CameraSession* session = &Session();
-    session->ClearCancel();
-    const int result = orv::RunCameraStep(
-        this, [&step] { return ResultNumber(step()); }, [session] { session->RequestCancel(); }, StepTexts());
-    session->ClearCancel();
-    return static_cast<PageResult>(result);
 }
 
 void CWizardPage::SleepForCamera(int ms)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/CamEngine.h"
 #include "wizard/WizardSettings.h"
@@ -44,15 +45,25 @@ protected:
     CameraSession& Session();
 
     // Shows the message for a failed page procedure: TemplateMissing -> 62,
-    // Refused -> 4, RefusedOther -> 22, Failed -> 500 + msgCode (each with
-    // the warning icon); any other result the generic text with its number.
-    void ShowResultMessage(PageResult result, int msgCode);
+    // Refused -> 4, RefusedOther -> 22, Failed -> 500 + its message code
+    // (each with the warning icon); any other result the generic text with
+    // its number.
+    void ShowResultMessage(const PageOutcome& outcome);
 
     // Runs one camera conversation off the user-interface thread while the
     // page waits busy (see CameraStep.h); Cancel on the page's wait overlay
     // makes the camera look silent for the rest of the step. Returns the
-    // step's result.
-    PageResult RunCameraStep(const std::function<PageResult()>& step);
+    // step's result as the step typed it.
+    template <class Step>
+    std::invoke_result_t<Step&> RunCameraStep(Step&& step)
+    {
+        // Made here, on the user-interface thread, so the worker only uses it.
+        CameraSession* session = &Session();
+        session->ClearCancel();
+        auto result = orv::RunCameraStep(this, step, [session] { session->RequestCancel(); }, StepTexts());
+        session->ClearCancel();
+        return result;
+    }
     // How a step's worker sleeps when the camera asks for a wait: in short
     // slices, ending early once the step is cancelled.
     void SleepForCamera(int ms);

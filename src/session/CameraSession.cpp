@@ -30,7 +30,7 @@ CameraSession::CameraSession(CCamEngine& engine, WizardSettings& settings, std::
     m_Table.UseKeyAgreement(&m_Keys);
 }
 
-int CameraSession::Load(const char* fileName)
+bool CameraSession::Load(const char* fileName)
 {
     return LoadTemplateInto(m_Table, m_TemplateFolder, fileName, m_tplText);
 }
@@ -80,8 +80,7 @@ PageResult CameraSession::PrepareCamera(const FoundCamera& camera)
     m_Settings.AdapterIndex = camera.AdapterIndex();
     m_Settings.ChangeID = 0;
     m_Settings.ChangePwd = 0;
-    ReadBackDiscovery(camera);
-    return PageResult::Accepted;
+    return ReadBackDiscovery(camera) ? PageResult::Accepted : PageResult::TemplateMissing;
 }
 
 PageResult CameraSession::ReadBackDiscovery(int index)
@@ -89,15 +88,23 @@ PageResult CameraSession::ReadBackDiscovery(int index)
     const std::optional<FoundCamera> camera = m_Engine.Record(index);
     if (!camera)
         return PageResult::NoMatch;
-    ReadBackDiscovery(*camera);
-    return PageResult::Accepted;
+    return ReadBackDiscovery(*camera) ? PageResult::Accepted : PageResult::TemplateMissing;
 }
 
-void CameraSession::ReadBackDiscovery(const FoundCamera& camera)
+bool CameraSession::ReadBackDiscovery(const FoundCamera& camera)
 {
     m_Settings.Mac = camera.Mac();
     WCopy(m_Settings.MacText, camera.MacText());
-    Load("Discovery_temp"); // a missing template leaves the table as it was
+    if (!Load("Discovery_temp")) {
+        // The table still decodes by another template: nothing is read
+        // through it, and nothing an earlier camera left is kept either.
+        WizardSettings& s = m_Settings;
+        for (wchar* text : {s.CameraName, s.Gateway, s.SubnetMask, s.PrimaryDNS, s.SecondaryDNS})
+            text[0] = 0;
+        s.ProdHWSpec[0] = 0;
+        s.DhcpEnabled = s.Reserved = s.DNSSpec = s.WlanEnabled = 0;
+        return false;
+    }
     m_Table.DecodeReply(0xA1, camera.Record().Payload);
     ReadVar("CameraName", m_Settings.CameraName, 64);
     ReadVar("CameraIP", m_Settings.CameraIP, 64);
@@ -111,6 +118,7 @@ void CameraSession::ReadBackDiscovery(const FoundCamera& camera)
     m_Settings.DNSSpec = ReadVarInt("DNSSpec");
     ReadVar("ProdHWSpec", m_Settings.ProdHWSpec, 33);
     m_Settings.WlanEnabled = WLen(m_Settings.ProdHWSpec, 33) >= 32 && m_Settings.ProdHWSpec[31] == u'1' ? 1 : 0;
+    return true;
 }
 
 ExchangeResult CameraSession::Exchange(uint16_t opcode, const wchar* adminId, const wchar* adminPwd)
@@ -120,45 +128,42 @@ ExchangeResult CameraSession::Exchange(uint16_t opcode, const wchar* adminId, co
     return m_Link.RunTemplateOperation(opcode, adminId, adminPwd, m_Table.Payload());
 }
 
-PageResult CameraSession::ConfigStep(uint16_t opcode, const wchar* adminId, const wchar* adminPwd,
+PageOutcome CameraSession::ConfigStep(uint16_t opcode, const wchar* adminId, const wchar* adminPwd,
     bool verification, bool keepTransport, StatusBlockView* blockOut)
 {
-    m_nMsgCode = 0;
     const ExchangeResult r = Exchange(opcode, adminId, adminPwd);
     if (r != ExchangeResult::Answered && keepTransport)
-        return PageResultOf(r);
+        return {PageResultOf(r), 0};
     StatusBlockView block{m_Block};
     if (r == ExchangeResult::Answered)
         block = TakeStatusBlock();
-    const PageOutcome o = ConfigOutcome(r, block, verification);
-    m_nMsgCode = o.MsgCode;
     if (blockOut)
         *blockOut = block;
-    return o.Result;
+    return ConfigOutcome(r, block, verification);
 }
 
-PageResult CameraSession::RunVerification(const wchar* adminId, const wchar* adminPwd)
+PageOutcome CameraSession::RunVerification(const wchar* adminId, const wchar* adminPwd)
 {
-    if (Load("Verification_temp") != 0)
-        return PageResult::TemplateMissing;
-    const PageResult r = ConfigStep(kOpVerification, adminId, adminPwd, true);
-    if (r != PageResult::Accepted)
-        return r;
+    if (!Load("Verification_temp"))
+        return {PageResult::TemplateMissing, 0};
+    const PageOutcome o = ConfigStep(kOpVerification, adminId, adminPwd, true);
+    if (o.Result != PageResult::Accepted)
+        return o;
     if (StatusBlockView{m_Block}.PayloadLength() != 0) {
         Decode(kOpVerification);
         wchar power[300] = {};
         m_Table.GetVar(u"Power", power);
         if (!WEqual(power, u"1"))
-            return PageResult::Refused;
+            return {PageResult::Refused, 0};
     }
-    return PageResult::Accepted;
+    return {PageResult::Accepted, 0};
 }
 
-PageResult CameraSession::QueryCapabilities(const wchar* adminId, const wchar* adminPwd)
+PageOutcome CameraSession::QueryCapabilities(const wchar* adminId, const wchar* adminPwd)
 {
-    const PageResult r = ConfigStep(kOpGetCapabilities, adminId, adminPwd, false);
-    if (r != PageResult::Accepted)
-        return r;
+    const PageOutcome o = ConfigStep(kOpGetCapabilities, adminId, adminPwd, false);
+    if (o.Result != PageResult::Accepted)
+        return o;
     // A shorter (or empty) list than the last one leaves no old codes behind.
     std::memset(m_Settings.Capabilities, 0, sizeof m_Settings.Capabilities);
     if (StatusBlockView{m_Block}.PayloadLength() != 0) {
@@ -169,16 +174,16 @@ PageResult CameraSession::QueryCapabilities(const wchar* adminId, const wchar* a
             m_Settings.Capabilities[i] = WToInt(value);
         }
     }
-    return PageResult::Accepted;
+    return {PageResult::Accepted, 0};
 }
 
-PageResult CameraSession::ReadBackWireless(const wchar* adminId, const wchar* adminPwd)
+PageOutcome CameraSession::ReadBackWireless(const wchar* adminId, const wchar* adminPwd)
 {
-    if (Load("GetWLan_temp") != 0)
-        return PageResult::TemplateMissing;
-    const PageResult r = ConfigStep(kOpGetWLan, adminId, adminPwd, false);
-    if (r != PageResult::Accepted || StatusBlockView{m_Block}.PayloadLength() == 0)
-        return r;
+    if (!Load("GetWLan_temp"))
+        return {PageResult::TemplateMissing, 0};
+    const PageOutcome o = ConfigStep(kOpGetWLan, adminId, adminPwd, false);
+    if (o.Result != PageResult::Accepted || StatusBlockView{m_Block}.PayloadLength() == 0)
+        return o;
     Decode(kOpGetWLan);
     WizardSettings& s = m_Settings;
     ReadVar("ESSID", s.ESSID, 64);
@@ -211,21 +216,21 @@ PageResult CameraSession::ReadBackWireless(const wchar* adminId, const wchar* ad
     ReadVar("WEPKeyFormat", s.WEPKeyFormatText, 64);
     ReadVar("WEPdefaultKey", s.WEPdefaultKeyText, 64);
     ReadVar("TXRate", s.TXRateText, 64);
-    return PageResult::Accepted;
+    return {PageResult::Accepted, 0};
 }
 
-PageResult CameraSession::CheckLogin(const wchar* adminId, const wchar* adminPwd)
+PageOutcome CameraSession::CheckLogin(const wchar* adminId, const wchar* adminPwd)
 {
     return CheckLogin(adminId, adminPwd, NewCredentials{});
 }
 
-PageResult CameraSession::CheckLogin(const wchar* adminId, const wchar* adminPwd, const NewCredentials& texts)
+PageOutcome CameraSession::CheckLogin(const wchar* adminId, const wchar* adminPwd, const NewCredentials& texts)
 {
     m_Link.SetCameraAddress(m_Settings.CameraIP);
     m_Link.SetAdapterChoice(m_Settings.AdapterIndex);
-    PageResult r = RunVerification(adminId, adminPwd);
-    if (r != PageResult::Accepted)
-        return r;
+    PageOutcome o = RunVerification(adminId, adminPwd);
+    if (o.Result != PageResult::Accepted)
+        return o;
     WCopy(m_Settings.AdminID, 64, adminId);
     WCopy(m_Settings.AdminPwd, 64, adminPwd);
     if (texts.NewId)
@@ -235,13 +240,13 @@ PageResult CameraSession::CheckLogin(const wchar* adminId, const wchar* adminPwd
     if (texts.ConfirmPwd)
         WCopy(m_Settings.ConfirmPwd, 64, texts.ConfirmPwd);
     m_Link.SetRequestOption(0);
-    r = QueryCapabilities(adminId, adminPwd);
+    o = QueryCapabilities(adminId, adminPwd);
     bool wireless = false;
     for (int32_t code : m_Settings.Capabilities)
         wireless = wireless || code == kOpGetWLan;
-    if (wireless && m_Settings.WlanEnabled == 1 && r == PageResult::Accepted)
-        r = ReadBackWireless(adminId, adminPwd);
-    return r;
+    if (wireless && m_Settings.WlanEnabled == 1 && o.Result == PageResult::Accepted)
+        o = ReadBackWireless(adminId, adminPwd);
+    return o;
 }
 
 } // namespace orv

@@ -31,19 +31,24 @@ public:
     CameraSession(const CameraSession&) = delete;
     CameraSession& operator=(const CameraSession&) = delete;
 
+    // Every step that talks to a camera returns its outcome: the page result
+    // and, for Failed, the code its message adds to 500. A step whose
+    // template cannot be read sends nothing and gives TemplateMissing.
+
     // List page: copies record `index` into the settings and decodes its
-    // discovery payload through "Discovery_temp". Accepted, or NoMatch when
-    // the index names no listed camera.
+    // discovery payload through "Discovery_temp". Accepted, NoMatch when the
+    // index names no listed camera, or TemplateMissing (the decoded values
+    // are then left empty, never an earlier camera's).
     PageResult PrepareSelected(int index);
     PageResult ReadBackDiscovery(int index);
     // The same for a camera at hand (a copy of its record).
     PageResult PrepareCamera(const FoundCamera& camera);
-    void ReadBackDiscovery(const FoundCamera& camera);
+    [[nodiscard]] bool ReadBackDiscovery(const FoundCamera& camera);
 
     // ID and password page: Verification with the typed credentials, then
     // the capability list and, for a wireless camera, its settings. The
     // credentials are stored in the settings once the camera accepted them.
-    PageResult CheckLogin(const wchar* adminId, const wchar* adminPwd);
+    PageOutcome CheckLogin(const wchar* adminId, const wchar* adminPwd);
     // The page's other texts, stored together with the credentials once the
     // camera accepted them (a null text is left as it was).
     struct NewCredentials {
@@ -51,34 +56,36 @@ public:
         const wchar* NewPwd = nullptr;
         const wchar* ConfirmPwd = nullptr;
     };
-    PageResult CheckLogin(const wchar* adminId, const wchar* adminPwd, const NewCredentials& texts);
-    PageResult RunVerification(const wchar* adminId, const wchar* adminPwd);
-    PageResult QueryCapabilities(const wchar* adminId, const wchar* adminPwd);
-    PageResult ReadBackWireless(const wchar* adminId, const wchar* adminPwd);
+    PageOutcome CheckLogin(const wchar* adminId, const wchar* adminPwd, const NewCredentials& texts);
+    PageOutcome RunVerification(const wchar* adminId, const wchar* adminPwd);
+    PageOutcome QueryCapabilities(const wchar* adminId, const wchar* adminPwd);
+    PageOutcome ReadBackWireless(const wchar* adminId, const wchar* adminPwd);
 
     // Summary pages: ChangeIDPWD when asked for, SetBasic, SetWLan on the
     // wireless paths, Reset for the models that need it; waits as the camera
     // asks between steps. Accepted when all went through.
-    PageResult ApplySettings(bool wireless);
-    PageResult StepChangeIdPwd();
-    PageResult StepSetBasic();
-    PageResult StepSetWLan();
-    PageResult StepReset();
+    PageOutcome ApplySettings(bool wireless);
+    PageOutcome StepChangeIdPwd();
+    PageOutcome StepSetBasic();
+    PageOutcome StepSetWLan();
+    PageOutcome StepReset();
 
     // WPS page. The page aims the session at the listed camera first.
     void AimAtListedCamera();
-    PageResult RunQueryWps(const wchar* adminId, const wchar* adminPwd);
-    PageResult RunInitWps(const wchar* adminId, const wchar* adminPwd, const char* pin);
-    PageResult PollWpsInfo(const wchar* adminId, const wchar* adminPwd);
-    PageResult RunSendWps(const wchar* adminId, const wchar* adminPwd);
-    PageResult PollWpsStatus(const wchar* adminId, const wchar* adminPwd);
-    PageResult EnableWireless();
-    PageResult ResetCamera();
-    // The whole pairing as the page runs it: query, start, then one step
-    // per tick through the polls, each step window `windowSeconds` long.
-    // Accepted when paired; otherwise the page result that ended it
-    // (m_nMsgCode set).
-    PageResult RunWpsPairing(const wchar* adminId, const wchar* adminPwd, const char* pin, int tickMs = 1000,
+    PageOutcome RunQueryWps(const wchar* adminId, const wchar* adminPwd);
+    PageOutcome RunInitWps(const wchar* adminId, const wchar* adminPwd, const char* pin);
+    PageOutcome PollWpsInfo(const wchar* adminId, const wchar* adminPwd);
+    PageOutcome RunSendWps(const wchar* adminId, const wchar* adminPwd);
+    PageOutcome PollWpsStatus(const wchar* adminId, const wchar* adminPwd);
+    // The operation of a pairing timer's step (PollInfo, Send, PollStatus).
+    PageOutcome RunPairingStep(WpsStep step, const wchar* adminId, const wchar* adminPwd);
+    PageOutcome EnableWireless();
+    PageOutcome ResetCamera();
+    // The whole pairing as the page runs it: Wi-Fi on when it is off, query,
+    // start, then a WpsPairing ticked every `tickMs` through the polls, each
+    // step window `windowSeconds` long. Accepted when paired; Failed with
+    // code 0 when a window passed; otherwise the outcome that ended it.
+    PageOutcome RunWpsPairing(const wchar* adminId, const wchar* adminPwd, const char* pin, int tickMs = 1000,
         int windowSeconds = 120);
 
     // Cancels the running step from another thread (see CameraLink).
@@ -98,7 +105,6 @@ public:
     // (and no message code) instead of Failed with 1500, for a page that
     // tells socket, send and receive failures apart.
     bool m_bKeepTransportResult = false;
-    int m_nMsgCode = 0;
     // Set by ApplySettings once the camera took the new password: a later
     // step that fails leaves the camera with it, and the user must know.
     bool m_bNewPasswordSet = false;
@@ -106,16 +112,18 @@ public:
     uint8_t m_Block[kStatusBlockSize] = {};
 
 private:
-    int Load(const char* fileName);
+    // The template `fileName` into the table; false when it cannot be read,
+    // and then the step must send nothing: the table still holds the last
+    // template's fields.
+    [[nodiscard]] bool Load(const char* fileName);
     StatusBlockView TakeStatusBlock();
-    PageResult SettingsStep(uint16_t opcode, bool encode);
-    // One exchange and its page outcome; m_nMsgCode gets the outcome's
-    // message code. With keepTransport a failed exchange returns the
-    // transport's result as it is. `blockOut` receives the status block the
-    // outcome was judged on.
-    PageResult ConfigStep(uint16_t opcode, const wchar* adminId, const wchar* adminPwd, bool verification,
+    PageOutcome SettingsStep(uint16_t opcode, bool encode);
+    // One exchange and its page outcome. With keepTransport a failed
+    // exchange returns the transport's result as it is, with no message
+    // code. `blockOut` receives the status block the outcome was judged on.
+    PageOutcome ConfigStep(uint16_t opcode, const wchar* adminId, const wchar* adminPwd, bool verification,
         bool keepTransport = false, StatusBlockView* blockOut = nullptr);
-    PageResult RunWpsOp(WpsStep step, uint16_t opcode, const wchar* adminId, const wchar* adminPwd);
+    PageOutcome RunWpsOp(WpsStep step, uint16_t opcode, const wchar* adminId, const wchar* adminPwd);
     ExchangeResult Exchange(uint16_t opcode, const wchar* adminId, const wchar* adminPwd);
     void Decode(int32_t type);
     void ReadVar(const char* name, wchar* out, std::size_t cap);

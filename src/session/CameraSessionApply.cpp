@@ -4,15 +4,12 @@
 
 #include "session/CameraSession.h"
 #include "template/Bits.h"
+#include "wizard/ModelQuirks.h"
+#include "wizard/WpsLogic.h"
 
 namespace orv {
 
 namespace {
-
-bool ModelContains(const wchar* model, const char16_t* part)
-{
-    return std::u16string_view(model, WLen(model, 64)).find(part) != std::u16string_view::npos;
-}
 
 // Two IntToBits4 groups: the first value's four bits, then the second's.
 void TwoGroups(int32_t first, int32_t second, wchar (&out)[9])
@@ -23,34 +20,34 @@ void TwoGroups(int32_t first, int32_t second, wchar (&out)[9])
 
 } // namespace
 
-PageResult CameraSession::SettingsStep(uint16_t opcode, bool encode)
+PageOutcome CameraSession::SettingsStep(uint16_t opcode, bool encode)
 {
     if (encode)
         (void)m_Table.EncodeRequest();
     StatusBlockView block{m_Block};
-    const PageResult r =
+    const PageOutcome o =
         ConfigStep(opcode, m_Settings.AdminID, m_Settings.AdminPwd, false, m_bKeepTransportResult, &block);
-    if (r == PageResult::Accepted) {
+    if (o.Result == PageResult::Accepted) {
         const int ms = SettingsWaitMilliseconds(block);
         if (ms > 0 && m_Sleep)
             m_Sleep(ms);
     }
-    return r;
+    return o;
 }
 
-PageResult CameraSession::StepChangeIdPwd()
+PageOutcome CameraSession::StepChangeIdPwd()
 {
-    if (Load("ChangeIDPWD_temp") != 0)
-        return PageResult::TemplateMissing;
+    if (!Load("ChangeIDPWD_temp"))
+        return {PageResult::TemplateMissing, 0};
     m_Table.SetVar(u"EncryptedID", m_Settings.AdminID);
     m_Table.SetVar(u"EncryptedPassword", m_Settings.NewPwd);
     return SettingsStep(kOpChangeIDPWD, true);
 }
 
-PageResult CameraSession::StepSetBasic()
+PageOutcome CameraSession::StepSetBasic()
 {
-    if (Load("SetBasic_temp") != 0)
-        return PageResult::TemplateMissing;
+    if (!Load("SetBasic_temp"))
+        return {PageResult::TemplateMissing, 0};
     const WizardSettings& s = m_Settings;
     m_Table.SetVar(u"CameraName", s.CameraName);
     m_Table.SetVar(u"CameraIP", s.CameraIP);
@@ -65,10 +62,10 @@ PageResult CameraSession::StepSetBasic()
     return SettingsStep(kOpSetBasic, true);
 }
 
-PageResult CameraSession::StepSetWLan()
+PageOutcome CameraSession::StepSetWLan()
 {
-    if (Load("SetWLan_temp") != 0)
-        return PageResult::TemplateMissing;
+    if (!Load("SetWLan_temp"))
+        return {PageResult::TemplateMissing, 0};
     const WizardSettings& s = m_Settings;
     m_Table.SetVar(u"ESSID", s.ESSID);
     m_Table.SetVar(u"WEPKey1", s.WEPKey1);
@@ -89,14 +86,14 @@ PageResult CameraSession::StepSetWLan()
     return SettingsStep(kOpSetWLan, true);
 }
 
-PageResult CameraSession::StepReset()
+PageOutcome CameraSession::StepReset()
 {
-    if (Load("Reset_temp") != 0)
-        return PageResult::TemplateMissing;
+    if (!Load("Reset_temp"))
+        return {PageResult::TemplateMissing, 0};
     return SettingsStep(kOpReset, false);
 }
 
-PageResult CameraSession::ApplySettings(bool wireless)
+PageOutcome CameraSession::ApplySettings(bool wireless)
 {
     AimAtListedCamera();
     m_Link.SetRequestOption(0);
@@ -108,25 +105,22 @@ PageResult CameraSession::ApplySettings(bool wireless)
         WEqual(m_Settings.AdminPwd, m_Settings.NewPwd)) {
         m_bNewPasswordSet = true;
     } else if (m_Settings.ChangeID == 1 || m_Settings.ChangePwd == 1) {
-        const PageResult r = StepChangeIdPwd();
-        if (r != PageResult::Accepted)
-            return r;
+        const PageOutcome o = StepChangeIdPwd();
+        if (o.Result != PageResult::Accepted)
+            return o;
         // From here on the camera takes only the new password, so a retry
         // (Next again, or the same plan run again) logs in with it.
         WCopy(m_Settings.AdminPwd, m_Settings.NewPwd);
         m_bNewPasswordSet = true;
     }
-    PageResult r = StepSetBasic();
-    if (r != PageResult::Accepted)
-        return r;
-    if (wireless && (r = StepSetWLan()) != PageResult::Accepted)
-        return r;
-    const wchar* model = m_Settings.Model;
-    if (ModelContains(model, u"K81") || ModelContains(model, u"Q47") || ModelContains(model, u"M36")) {
-        if ((r = StepReset()) != PageResult::Accepted)
-            return r;
-    }
-    return PageResult::Accepted;
+    PageOutcome o = StepSetBasic();
+    if (o.Result != PageResult::Accepted)
+        return o;
+    if (wireless && (o = StepSetWLan()).Result != PageResult::Accepted)
+        return o;
+    if (RestartsAfterSettings(ModelOf(m_Settings)))
+        return StepReset();
+    return o;
 }
 
 void CameraSession::AimAtListedCamera()
@@ -137,66 +131,83 @@ void CameraSession::AimAtListedCamera()
 
 // ---- WPS page ----
 
-PageResult CameraSession::RunWpsOp(WpsStep step, uint16_t opcode, const wchar* adminId, const wchar* adminPwd)
+PageOutcome CameraSession::RunWpsOp(WpsStep step, uint16_t opcode, const wchar* adminId, const wchar* adminPwd)
 {
-    m_nMsgCode = 0;
     const ExchangeResult r = Exchange(opcode, adminId, adminPwd);
     StatusBlockView block{m_Block};
     if (r == ExchangeResult::Answered)
         block = TakeStatusBlock();
-    const PageOutcome o = WpsOutcome(step, r, m_Link.Status(), block);
-    m_nMsgCode = o.MsgCode;
-    return o.Result;
+    return WpsOutcome(step, r, m_Link.Status(), block);
 }
 
-PageResult CameraSession::RunQueryWps(const wchar* adminId, const wchar* adminPwd)
+PageOutcome CameraSession::RunQueryWps(const wchar* adminId, const wchar* adminPwd)
 {
-    if (Load("QueryWPS_temp") != 0)
-        return PageResult::TemplateMissing;
+    if (!Load("QueryWPS_temp"))
+        return {PageResult::TemplateMissing, 0};
     m_Keys.ForgetSecret(); // a new key agreement starts
-    const PageResult r = RunWpsOp(WpsStep::Query, kOpQueryWPS, adminId, adminPwd);
-    if (r != PageResult::Accepted || StatusBlockView{m_Block}.PayloadLength() == 0)
-        return r;
+    const PageOutcome o = RunWpsOp(WpsStep::Query, kOpQueryWPS, adminId, adminPwd);
+    if (o.Result != PageResult::Accepted || StatusBlockView{m_Block}.PayloadLength() == 0)
+        return o;
     Decode(kOpVerification); // the support flags decode like the login reply
-    const PageOutcome o = WpsPushButtonOutcome(ReadVarInt("WPS_PBC"));
-    m_nMsgCode = o.MsgCode;
-    return o.Result;
+    return WpsPushButtonOutcome(ReadVarInt("WPS_PBC"));
 }
 
-PageResult CameraSession::RunInitWps(const wchar* adminId, const wchar* adminPwd, const char* pin)
+PageOutcome CameraSession::RunInitWps(const wchar* adminId, const wchar* adminPwd, const char* pin)
 {
-    if (Load("InitWPS_temp") != 0)
-        return PageResult::TemplateMissing;
+    if (!Load("InitWPS_temp"))
+        return {PageResult::TemplateMissing, 0};
     m_Table.SetVarInt(u"Mode", m_Settings.WpsMode);
     m_Table.SetVar(u"PINCODE", U16(pin ? pin : "").c_str());
     (void)m_Table.EncodeRequest();
     return RunWpsOp(WpsStep::Init, kOpInitWPS, adminId, adminPwd);
 }
 
-PageResult CameraSession::PollWpsInfo(const wchar* adminId, const wchar* adminPwd)
+// The timer's steps end the pairing when their template cannot be read: the
+// table then holds the previous step's fields, and SendWPS would carry the
+// PIN request's bytes (or the key agreement would decode the wrong reply).
+PageOutcome CameraSession::PollWpsInfo(const wchar* adminId, const wchar* adminPwd)
 {
-    Load("PollWPSInf_temp"); // a timer step goes on with the table it has
-    const PageResult r = RunWpsOp(WpsStep::PollInfo, kOpPollWPSInf, adminId, adminPwd);
-    if (r == PageResult::Accepted && StatusBlockView{m_Block}.PayloadLength() != 0)
+    if (!Load("PollWPSInf_temp"))
+        return {PageResult::TemplateMissing, 0};
+    const PageOutcome o = RunWpsOp(WpsStep::PollInfo, kOpPollWPSInf, adminId, adminPwd);
+    if (o.Result == PageResult::Accepted && StatusBlockView{m_Block}.PayloadLength() != 0)
         Decode(kOpPollWPSInf);
-    return r;
+    return o;
 }
 
-PageResult CameraSession::RunSendWps(const wchar* adminId, const wchar* adminPwd)
+PageOutcome CameraSession::RunSendWps(const wchar* adminId, const wchar* adminPwd)
 {
-    Load("SendWPS_temp");
+    if (!Load("SendWPS_temp"))
+        return {PageResult::TemplateMissing, 0};
     (void)m_Table.EncodeRequest();
     return RunWpsOp(WpsStep::Send, kOpSendWPS, adminId, adminPwd);
 }
 
-PageResult CameraSession::PollWpsStatus(const wchar* adminId, const wchar* adminPwd)
+PageOutcome CameraSession::PollWpsStatus(const wchar* adminId, const wchar* adminPwd)
 {
-    Load("PollWPSStatus_temp");
+    if (!Load("PollWPSStatus_temp"))
+        return {PageResult::TemplateMissing, 0};
     (void)m_Table.EncodeRequest();
     return RunWpsOp(WpsStep::PollStatus, kOpPollWPSStatus, adminId, adminPwd);
 }
 
-PageResult CameraSession::EnableWireless()
+PageOutcome CameraSession::RunPairingStep(WpsStep step, const wchar* adminId, const wchar* adminPwd)
+{
+    switch (step) {
+    case WpsStep::PollInfo:
+        return PollWpsInfo(adminId, adminPwd);
+    case WpsStep::Send:
+        return RunSendWps(adminId, adminPwd);
+    case WpsStep::PollStatus:
+        return PollWpsStatus(adminId, adminPwd);
+    case WpsStep::Query:
+    case WpsStep::Init:
+        break; // they start a pairing and need its PIN: not a timer's step
+    }
+    return {PageResult::PollAgain, 0};
+}
+
+PageOutcome CameraSession::EnableWireless()
 {
     // Only the request says "on". The settings keep what the camera reported,
     // so a switch-on that failed is not taken for the camera's state, now or
@@ -205,56 +216,54 @@ PageResult CameraSession::EnableWireless()
     wchar reported[kCap] = {};
     WCopy(reported, kCap, std::u16string_view(m_Settings.WirelessEnableText, WLen(m_Settings.WirelessEnableText, kCap)));
     WCopy(m_Settings.WirelessEnableText, u"1");
-    const PageResult result = StepSetWLan();
+    const PageOutcome o = StepSetWLan();
     WCopy(m_Settings.WirelessEnableText, kCap, std::u16string_view(reported, WLen(reported, kCap)));
-    return result;
+    return o;
 }
 
-PageResult CameraSession::ResetCamera()
+PageOutcome CameraSession::ResetCamera()
 {
     return StepReset();
 }
 
-PageResult CameraSession::RunWpsPairing(const wchar* adminId, const wchar* adminPwd, const char* pin, int tickMs,
+PageOutcome CameraSession::RunWpsPairing(const wchar* adminId, const wchar* adminPwd, const char* pin, int tickMs,
     int windowSeconds)
 {
-    using Clock = std::chrono::steady_clock;
-    if (!WEqual(m_Settings.WirelessEnableText, u"1")) {
+    if (WpsNeedsWirelessOn(m_Settings.WirelessEnableText)) {
         // As the page does: the pairing is tried whatever these two gave.
         (void)EnableWireless();
-        if (ModelContains(m_Settings.Model, u"Q47"))
+        if (RestartsAfterWirelessOn(ModelOf(m_Settings)))
             (void)ResetCamera();
     }
-    PageResult r = RunQueryWps(adminId, adminPwd);
-    if (r != PageResult::Accepted)
-        return r;
-    if ((r = RunInitWps(adminId, adminPwd, pin)) != PageResult::Accepted)
-        return r;
-    int step = kOpQueryWPS + 1; // 179: PollWPSInf next
-    Clock::time_point start = Clock::now();
+    PageOutcome o = RunQueryWps(adminId, adminPwd);
+    if (o.Result != PageResult::Accepted)
+        return o;
+    if ((o = RunInitWps(adminId, adminPwd, pin)).Result != PageResult::Accepted)
+        return o;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point began = Clock::now();
+    WpsPairing pairing(
+        [began] {
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began);
+            return static_cast<uint32_t>(ms.count());
+        },
+        static_cast<uint32_t>(windowSeconds));
+    pairing.Start();
     for (;;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(tickMs));
-        if (Clock::now() - start >= std::chrono::seconds(windowSeconds)) {
-            m_nMsgCode = 0;
-            return PageResult::Failed;
+        const WpsTickOutcome tick =
+            pairing.Tick([&](WpsStep step) { return RunPairingStep(step, adminId, adminPwd); });
+        switch (tick) {
+        case WpsTickOutcome::Continue:
+            continue;
+        case WpsTickOutcome::Succeeded:
+            return {PageResult::Accepted, 0};
+        case WpsTickOutcome::TimedOut:
+            return {PageResult::Failed, 0};
+        case WpsTickOutcome::Failed:
+        case WpsTickOutcome::NotRunning:
+            return pairing.LastOutcome();
         }
-        if (step == 179) {
-            r = PollWpsInfo(adminId, adminPwd);
-            if (r == PageResult::Accepted)
-                step = 180;
-        } else if (step == 180) {
-            r = RunSendWps(adminId, adminPwd);
-            if (r == PageResult::Accepted) {
-                step = 181;
-                start = Clock::now();
-            }
-        } else {
-            r = PollWpsStatus(adminId, adminPwd);
-            if (r == PageResult::Accepted)
-                return PageResult::Accepted;
-        }
-        if (r != PageResult::Accepted && r != PageResult::PollAgain)
-            return r;
     }
 }
 

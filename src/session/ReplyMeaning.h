@@ -6,6 +6,7 @@
 
 #include "session/ExchangeResult.h"
 #include "wizard/PageResult.h"
+#include "wizard/WpsLogic.h"
 
 namespace orv {
 
@@ -35,7 +36,6 @@ PageOutcome ConfigOutcome(ExchangeResult opResult, const StatusBlockView& block,
 int SettingsWaitMilliseconds(const StatusBlockView& block);
 
 // The WPS operations. `status` is the link's status after the call.
-enum class WpsStep { Query, Init, PollInfo, Send, PollStatus };
 // Accepted (QueryWPS and PollWPSInf then decode), or PollAgain.
 PageOutcome WpsOutcome(WpsStep step, ExchangeResult opResult, int status, const StatusBlockView& block);
 // QueryWPS accepted with a payload: "WPS_PBC" 0 means no push button.

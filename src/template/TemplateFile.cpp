@@ -62,13 +62,13 @@ void HandTemplateToTable(TemplateTable& table, const char (&text)[kTemplateTextB
     table.Load(AnsiToWide(text, kTemplateKeptBytes));
 }
 
-int LoadTemplateInto(TemplateTable& table, std::string_view folder, std::string_view fileName,
+bool LoadTemplateInto(TemplateTable& table, std::string_view folder, std::string_view fileName,
     char (&text)[kTemplateTextBytes])
 {
     if (ReadTemplateFile(folder, fileName, text) != 0)
-        return 1;
+        return false;
     HandTemplateToTable(table, text);
-    return 0;
+    return true;
 }
 
 } // namespace orv

@@ -31,9 +31,10 @@ int ReadTemplateFile(std::string_view folder, std::string_view fileName, char (&
 // text converted to wide, then TemplateTable::Load.
 void HandTemplateToTable(TemplateTable& table, const char (&text)[kTemplateTextBytes]);
 
-// Both steps. Returns 0, or 1 when the file cannot be opened; then the field
-// table is left as it was and nothing should be sent.
-int LoadTemplateInto(TemplateTable& table, std::string_view folder, std::string_view fileName,
+// Both steps. False when the file cannot be opened: the field table is then
+// left as it was, still the last template's, and nothing may be encoded or
+// sent through it.
+[[nodiscard]] bool LoadTemplateInto(TemplateTable& table, std::string_view folder, std::string_view fileName,
     char (&text)[kTemplateTextBytes]);
 
 } // namespace orv

@@ -1,25 +1,16 @@
 #include "wizard/PageFlow.h"
 
-#include <string_view>
+#include "wizard/ModelQuirks.h"
 
 namespace orv {
 
 namespace {
 
 constexpr PageInfo kPages[] = {
-    {kPageListCam, 129, "CDlgListCam", true, false, -1},
-    {kPageIdPwd, 130, "CDlgIdPwd", true, true, -1},
-    {kPageNetWork, 131, "CDlgNetWork", true, true, -1},
-    {kPageWireless, 132, "CDlgWireless", false, true, -1},
-    {kPageNetWorkFinish, 105, "CDlgNetWorkFinish", true, true, -1},
-    {kPageWirelessKey, 143, "CDlgWirelessKey", false, true, -1},
-    {kPageWirelessFinish, 144, "CDlgWirelessFinish", true, true, -1},
-    {kPageAbout, 101, "CDlgAbout", false, false, -1},
-    {kPageWpsDirect, 145, "CDlgWPSSetting", true, true, 1},
-    {kPageWpsFollow, 145, "CDlgWPSSetting", true, true, 0},
-    {kPageWirelessSelect, 146, "CDlgWirelessSelect", false, true, -1},
-    {kPageWirelessNew, 147, "CDlgWirelessNew", false, true, -1},
-    {kPageWirelessFinishNew, 148, "CDlgWirelessFinishNew", true, true, -1},
+#define ORV_PAGE(code, dialogId, pageClass, givesEngine, givesSettings, directMode) \
+    {code, dialogId, #pageClass, givesEngine, givesSettings, directMode},
+#include "wizard/Pages.def"
+#undef ORV_PAGE
 };
 
 constexpr int32_t kNone = -1;
@@ -27,12 +18,6 @@ constexpr int32_t kNone = -1;
 bool SupportsWps(const WizardSettings& s)
 {
     return HasCapability(s, kCapWps) || HasCapability(s, kCapWpsAlt);
-}
-
-bool ModelHasQ47(const WizardSettings& s)
-{
-    std::u16string_view model(s.Model, WLen(s.Model, std::size(s.Model)));
-    return model.find(u"Q47") != std::u16string_view::npos;
 }
 
 int32_t NextPage(int32_t current, const WizardSettings& s)
@@ -141,7 +126,7 @@ FlowDecision DecideNavigation(int32_t current, int32_t code, const WizardSetting
         FlowDecision d = Show(NextPage(current, settings));
         if (d.action != FlowAction::ShowPage)
             return d;
-        if (current == kPageListCam && ModelHasQ47(settings)) {
+        if (current == kPageListCam && HasWpsButton(ModelOf(settings))) {
             d.afterCreate.hostWpsResult = -1;
             if (settings.WpsShow == 1)
                 d.afterCreate.wpsChosen = 1;

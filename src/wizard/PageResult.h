@@ -28,10 +28,12 @@ constexpr int ResultNumber(PageResult r)
     return static_cast<int>(r);
 }
 
-// A page result and the number added to 500 for its message.
-struct PageOutcome {
+// What a camera step comes to: its page result and, for Failed, the number
+// added to 500 for its message (0 otherwise, or when the step has none).
+struct [[nodiscard]] PageOutcome {
     PageResult Result = PageResult::Accepted;
     int MsgCode = 0;
+    friend constexpr bool operator==(const PageOutcome&, const PageOutcome&) = default;
 };
 
 constexpr int kCodeNoReply = 1500;

@@ -41,12 +41,16 @@ std::string MakeWpsPin()
     return MakeWpsPin(static_cast<int64_t>(std::time(nullptr)));
 }
 
-WpsPairing::WpsPairing(Clock clock) : m_clock(std::move(clock)) {}
+WpsPairing::WpsPairing(Clock clock, uint32_t windowSeconds)
+    : m_clock(std::move(clock)), m_windowSeconds(windowSeconds)
+{
+}
 
 void WpsPairing::Start()
 {
-    m_nStep = kWpsStepPollInfo;
+    m_step = WpsStep::PollInfo;
     m_nProgress = 0;
+    m_last = PageOutcome{};
     m_dwStart = m_clock();
     m_bRunning = true;
 }
@@ -59,7 +63,7 @@ void WpsPairing::Stop()
 WpsTickOutcome WpsPairing::End(WpsTickOutcome outcome)
 {
     m_bRunning = false;
-    m_nProgress = static_cast<int32_t>(kWpsWindowSeconds);
+    m_nProgress = static_cast<int32_t>(m_windowSeconds);
     return outcome;
 }
 
@@ -69,35 +73,35 @@ WpsTickOutcome WpsPairing::Tick(const Operation& run)
         return WpsTickOutcome::NotRunning;
     // Unsigned difference: a tick count that wraps still gives the right age.
     uint32_t elapsed = (m_clock() - m_dwStart) / 1000u;
-    if (elapsed >= kWpsWindowSeconds)
+    if (elapsed >= m_windowSeconds)
         return End(WpsTickOutcome::TimedOut);
     m_nProgress = static_cast<int32_t>(elapsed);
 
-    switch (m_nStep) {
-    case kWpsStepPollInfo: {
-        const PageResult r = run(kWpsStepPollInfo);
-        if (r == PageResult::Accepted)
-            m_nStep = kWpsStepSend;
-        else if (r != PageResult::PollAgain)
+    switch (m_step) {
+    case WpsStep::PollInfo:
+        m_last = run(WpsStep::PollInfo);
+        if (m_last.Result == PageResult::Accepted)
+            m_step = WpsStep::Send;
+        else if (m_last.Result != PageResult::PollAgain)
             return End(WpsTickOutcome::Failed);
         break;
-    }
-    case kWpsStepSend:
-        if (run(kWpsStepSend) != PageResult::Accepted)
+    case WpsStep::Send:
+        m_last = run(WpsStep::Send);
+        if (m_last.Result != PageResult::Accepted)
             return End(WpsTickOutcome::Failed);
-        m_nStep = kWpsStepPollStatus;
+        m_step = WpsStep::PollStatus;
         m_dwStart = m_clock(); // the last step gets a window of its own
         break;
-    case kWpsStepPollStatus: {
-        const PageResult r = run(kWpsStepPollStatus);
-        if (r == PageResult::Accepted)
+    case WpsStep::PollStatus:
+        m_last = run(WpsStep::PollStatus);
+        if (m_last.Result == PageResult::Accepted)
             return End(WpsTickOutcome::Succeeded);
-        if (r != PageResult::PollAgain)
+        if (m_last.Result != PageResult::PollAgain)
             return End(WpsTickOutcome::Failed);
         break;
-    }
-    default:
-        break;
+    case WpsStep::Query:
+    case WpsStep::Init:
+        break; // run before the timer starts, never by a tick
     }
     return WpsTickOutcome::Continue;
 }

@@ -18,10 +18,10 @@ int32_t WpsPinChecksum(uint32_t sevenDigits);
 std::string MakeWpsPin(int64_t secondsSince1970);
 std::string MakeWpsPin(); // from the current time
 
-// Operation steps the pairing timer runs, by template opcode.
-constexpr int32_t kWpsStepPollInfo = 179;   // PollWpsInfo
-constexpr int32_t kWpsStepSend = 180;       // RunSendWps
-constexpr int32_t kWpsStepPollStatus = 181; // PollWpsStatus
+// The WPS operations in the order a pairing runs them: QueryWPS and InitWPS
+// start it, then the pairing timer runs the other three, one per tick.
+enum class WpsStep { Query, Init, PollInfo, Send, PollStatus };
+
 constexpr uint32_t kWpsWindowSeconds = 120;
 constexpr int32_t kWpsTimerId = 1027;
 constexpr int32_t kWpsTimerPeriodMs = 1000;
@@ -34,34 +34,40 @@ enum class WpsTickOutcome {
     TimedOut,   // as Failed
 };
 
-// The pairing timer of the WPS page. The page starts it after QueryWPS and
-// InitWPS succeeded, calls Tick on every tick of timer 1027, shows
-// Progress() in the progress bar (range 0-120) and acts on the outcome.
+// The pairing timer, after QueryWPS and InitWPS succeeded. The WPS page
+// calls Tick on every tick of timer 1027, shows Progress() in the progress
+// bar (range 0-120) and acts on the outcome; the command-line tool sleeps a
+// tick and calls Tick until the pairing ends, so both pair alike.
 class WpsPairing {
 public:
     using Clock = std::function<uint32_t()>; // milliseconds, wraps like a tick count
-    // Runs the operation of `step` and returns its page result (Accepted
-    // done, PollAgain, anything else failed).
-    using Operation = std::function<PageResult(int32_t step)>;
+    // Runs the operation of `step` and returns its outcome (Accepted done,
+    // PollAgain, anything else failed, with the code of its message).
+    using Operation = std::function<PageOutcome(WpsStep step)>;
 
-    explicit WpsPairing(Clock clock);
+    explicit WpsPairing(Clock clock, uint32_t windowSeconds = kWpsWindowSeconds);
 
-    void Start(); // step 179, a fresh window, progress 0
+    void Start(); // PollInfo, a fresh window, progress 0
     void Stop();  // the page is left or destroyed
     WpsTickOutcome Tick(const Operation& run);
 
     bool Running() const { return m_bRunning; }
-    int32_t Step() const { return m_nStep; }
+    WpsStep Step() const { return m_step; }
     int32_t Progress() const { return m_nProgress; }
+    // The outcome of the last operation a tick ran: after Failed, the one
+    // that ended the pairing.
+    PageOutcome LastOutcome() const { return m_last; }
 
 private:
     WpsTickOutcome End(WpsTickOutcome outcome);
 
     Clock m_clock;
+    uint32_t m_windowSeconds;
     bool m_bRunning = false;
-    int32_t m_nStep = 0;
+    WpsStep m_step = WpsStep::PollInfo;
     uint32_t m_dwStart = 0;
     int32_t m_nProgress = 0;
+    PageOutcome m_last;
 };
 
 // What Next (command 1003) does on the WPS page.

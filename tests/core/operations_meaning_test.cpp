@@ -3,6 +3,7 @@
 
 #include "session/Operations.h"
 #include "session/ReplyMeaning.h"
+#include "support/ResultPrint.h"
 
 using namespace orv;
 
@@ -28,21 +29,21 @@ TEST(ReplyMeaning, ConfigurationTable)
         int OpResult;
         Block B;
         bool Verification;
-        int Result, Code;
+        PageResult Result;
+        int Code;
     } cases[] = {
-        {3, Block(0, {}), false, 30, 1500},
-        {0, Block(0, {}), true, 30, 1500},
-        {-1, Block(2, {}), false, 18, 0},
-        {-1, Block(3, {}), true, 29, 0},
-        {-1, Block(5, {7}), false, 30, 7},
-        {-1, Block(5, {7}, 3), false, 30, 0}, // fewer than 4 bytes: no code
-        {-1, Block(5, {7}), true, 18, 7},
-        {-1, Block(0, {}), false, -1, 0},
+        {3, Block(0, {}), false, PageResult::Failed, 1500},
+        {0, Block(0, {}), true, PageResult::Failed, 1500},
+        {-1, Block(2, {}), false, PageResult::Refused, 0},
+        {-1, Block(3, {}), true, PageResult::RefusedOther, 0},
+        {-1, Block(5, {7}), false, PageResult::Failed, 7},
+        {-1, Block(5, {7}, 3), false, PageResult::Failed, 0}, // fewer than 4 bytes: no code
+        {-1, Block(5, {7}), true, PageResult::Refused, 7},
+        {-1, Block(0, {}), false, PageResult::Accepted, 0},
     };
     for (const Case& c : cases) {
         const PageOutcome o = ConfigOutcome(static_cast<ExchangeResult>(c.OpResult), c.B.View(), c.Verification);
-        EXPECT_EQ(ResultNumber(o.Result), c.Result);
-        EXPECT_EQ(o.MsgCode, c.Code);
+        EXPECT_EQ(o, (PageOutcome{c.Result, c.Code}));
     }
 }
 
@@ -63,27 +64,27 @@ TEST(ReplyMeaning, WpsTable)
         WpsStep Step;
         int OpResult, Status;
         Block B;
-        int Result, Code;
+        PageResult Result;
+        int Code;
     } cases[] = {
-        {WpsStep::Query, 3, 3, Block(0, {}), 30, 1500},
-        {WpsStep::Query, -1, 0, Block(2, {}), 18, 0},
-        {WpsStep::Query, -1, 0, Block(9, {4}), 30, 4},
-        {WpsStep::Init, -1, 0, Block(6, {}), 30, 6},
-        {WpsStep::Init, 14, 14, Block(0, {}), 14, 1500},
-        {WpsStep::Init, 0, 0, Block(0, {}), 0, 0},
-        {WpsStep::Send, -1, 0, Block(0, {}), -1, 0},
-        {WpsStep::PollInfo, 3, 3, Block(0, {}), -2, 0},
-        {WpsStep::PollInfo, 0, 0, Block(0, {}), -2, 0},
-        {WpsStep::PollInfo, -1, 0, Block(257, {}), -2, 0},
-        {WpsStep::PollStatus, -1, 0, Block(257, {}), -2, 0},
-        {WpsStep::PollStatus, -1, 0, Block(5, {}), 30, 5},
-        {WpsStep::PollStatus, -1, 0, Block(0, {}), -1, 0},
-        {WpsStep::PollStatus, 12, 12, Block(0, {}), 12, 1500},
+        {WpsStep::Query, 3, 3, Block(0, {}), PageResult::Failed, 1500},
+        {WpsStep::Query, -1, 0, Block(2, {}), PageResult::Refused, 0},
+        {WpsStep::Query, -1, 0, Block(9, {4}), PageResult::Failed, 4},
+        {WpsStep::Init, -1, 0, Block(6, {}), PageResult::Failed, 6},
+        {WpsStep::Init, 14, 14, Block(0, {}), PageResult::SendFailed, 1500},
+        {WpsStep::Init, 0, 0, Block(0, {}), PageResult::NoMatch, 0},
+        {WpsStep::Send, -1, 0, Block(0, {}), PageResult::Accepted, 0},
+        {WpsStep::PollInfo, 3, 3, Block(0, {}), PageResult::PollAgain, 0},
+        {WpsStep::PollInfo, 0, 0, Block(0, {}), PageResult::PollAgain, 0},
+        {WpsStep::PollInfo, -1, 0, Block(257, {}), PageResult::PollAgain, 0},
+        {WpsStep::PollStatus, -1, 0, Block(257, {}), PageResult::PollAgain, 0},
+        {WpsStep::PollStatus, -1, 0, Block(5, {}), PageResult::Failed, 5},
+        {WpsStep::PollStatus, -1, 0, Block(0, {}), PageResult::Accepted, 0},
+        {WpsStep::PollStatus, 12, 12, Block(0, {}), PageResult::SocketFailed, 1500},
     };
     for (const Case& c : cases) {
         const PageOutcome o = WpsOutcome(c.Step, static_cast<ExchangeResult>(c.OpResult), c.Status, c.B.View());
-        EXPECT_EQ(ResultNumber(o.Result), c.Result) << static_cast<int>(c.Step) << " " << c.OpResult;
-        EXPECT_EQ(o.MsgCode, c.Code) << static_cast<int>(c.Step) << " " << c.OpResult;
+        EXPECT_EQ(o, (PageOutcome{c.Result, c.Code})) << testing::PrintToString(c.Step) << " " << c.OpResult;
     }
     EXPECT_EQ(WpsPushButtonOutcome(0).MsgCode, 1501);
     EXPECT_EQ(WpsPushButtonOutcome(1).Result, PageResult::Accepted);

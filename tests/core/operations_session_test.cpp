@@ -7,6 +7,7 @@
 
 #include "operations_fixture.h"
 #include "session/CameraSession.h"
+#include "support/ResultPrint.h"
 
 using namespace orv;
 using opstest::LoopbackSim;
@@ -61,11 +62,11 @@ TEST_F(Session, LoginReadsCapabilitiesAndWirelessSettings)
     WCopy(settings.PassKey, U16(hexKey));
     WCopy(settings.ESSID, u"office");
     settings.Channel = 11;
-    ASSERT_EQ(ResultNumber(session->StepSetWLan()), -1);
+    ASSERT_EQ(session->StepSetWLan().Result, PageResult::Accepted);
     settings = WizardSettings{};
     Start(sim);
     settings.WlanEnabled = 1;
-    EXPECT_EQ(ResultNumber(session->CheckLogin(u"admin", u"secret")), -1);
+    EXPECT_EQ(session->CheckLogin(u"admin", u"secret").Result, PageResult::Accepted);
     EXPECT_EQ(Utf8(settings.PassKey), hexKey);
     EXPECT_EQ(Utf8(settings.AdminID), "admin");
     EXPECT_EQ(settings.Capabilities[0], 0xA2);
@@ -116,7 +117,7 @@ TEST_F(Session, OffersArriveAsTheCameraReportsThem)
         settings = WizardSettings{};
         Start(sim);
         settings.WlanEnabled = 1;
-        ASSERT_EQ(ResultNumber(session->CheckLogin(u"admin", u"secret")), -1);
+        ASSERT_EQ(session->CheckLogin(u"admin", u"secret").Result, PageResult::Accepted);
         EXPECT_EQ(Utf8(settings.*r.Field), r.Text);
         const std::string item = r.Item;
         EXPECT_EQ(sim.State()[item.substr(0, item.find('='))], r.State);
@@ -139,22 +140,20 @@ TEST_F(Session, LoginRefusals)
     struct Case {
         const char* Camera;
         const char16_t* Pwd;
-        int Result;
-        int MsgCode;
+        PageOutcome Outcome;
     } cases[] = {
-        {kCam, u"wrong", 18, 0},                        // Status 2
-        {"power=0", u"secret", 18, 0},                  // Power is not 1
-        {"tstatus=3", u"secret", 29, 0},
-        {"tstatus=5,errcode=7", u"secret", 18, 7},      // Verification: 18 for any error
-        {"othermac=1", u"secret", 30, 1500},            // another camera's 42 bytes
-        {"silent=1", u"secret", 30, 1500},
+        {kCam, u"wrong", {PageResult::Refused, 0}},                  // Status 2
+        {"power=0", u"secret", {PageResult::Refused, 0}},            // Power is not 1
+        {"tstatus=3", u"secret", {PageResult::RefusedOther, 0}},
+        {"tstatus=5,errcode=7", u"secret", {PageResult::Refused, 7}}, // Verification: refused for any error
+        {"othermac=1", u"secret", {PageResult::Failed, 1500}},       // another camera's 42 bytes
+        {"silent=1", u"secret", {PageResult::Failed, 1500}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Camera);
         LoopbackSim sim({std::string(kCam) + "," + c.Camera});
         Start(sim);
-        EXPECT_EQ(ResultNumber(session->CheckLogin(u"admin", c.Pwd)), c.Result);
-        EXPECT_EQ(session->m_nMsgCode, c.MsgCode);
+        EXPECT_EQ(session->CheckLogin(u"admin", c.Pwd), c.Outcome);
         EXPECT_EQ(settings.AdminID[0], 0); // stored only once accepted
     }
 }
@@ -166,9 +165,9 @@ TEST_F(Session, VerificationTemplateWithoutPowerRefuses)
     std::filesystem::create_directories(dir);
     std::ofstream(dir + "Verification_temp") << "Other;4;r;n=v;0;0;TW2S\r\n";
     Start(sim, dir);
-    EXPECT_EQ(ResultNumber(session->RunVerification(u"admin", u"secret")), 18);
+    EXPECT_EQ(session->RunVerification(u"admin", u"secret").Result, PageResult::Refused);
     Start(sim, dir + "missing/");
-    EXPECT_EQ(ResultNumber(session->RunVerification(u"admin", u"secret")), 1);
+    EXPECT_EQ(session->RunVerification(u"admin", u"secret").Result, PageResult::TemplateMissing);
 }
 
 TEST_F(Session, EmptyCapabilityListSkipsTheWirelessReadBack)
@@ -177,7 +176,7 @@ TEST_F(Session, EmptyCapabilityListSkipsTheWirelessReadBack)
     Start(sim);
     settings.WlanEnabled = 1;
     settings.Capabilities[3] = 168; // left from an earlier camera
-    EXPECT_EQ(ResultNumber(session->CheckLogin(u"admin", u"secret")), -1);
+    EXPECT_EQ(session->CheckLogin(u"admin", u"secret").Result, PageResult::Accepted);
     for (int32_t c : settings.Capabilities)
         EXPECT_EQ(c, 0);
     EXPECT_EQ(sim.State()["request"].find("168:"), std::string::npos);
@@ -200,12 +199,12 @@ TEST_F(Session, ApplyWritesEverySettingIntoTheCamera)
     settings.KeyLength = 2, settings.AuthType = 4;
     settings.DefaultKeyIndex = 1, settings.KeyFormat = 1;
     WCopy(settings.TxRateBits, u"00001011");
-    EXPECT_EQ(ResultNumber(session->ApplySettings(true)), -1);
+    EXPECT_EQ(session->ApplySettings(true).Result, PageResult::Accepted);
     auto st = sim.State();
     EXPECT_EQ(Utf8(settings.AdminPwd), "n3w-pass");
     // The camera now takes the new password and refuses the old one.
-    EXPECT_EQ(ResultNumber(session->RunVerification(u"admin", u"n3w-pass")), -1);
-    EXPECT_EQ(ResultNumber(session->RunVerification(u"admin", u"secret")), 18);
+    EXPECT_EQ(session->RunVerification(u"admin", u"n3w-pass").Result, PageResult::Accepted);
+    EXPECT_EQ(session->RunVerification(u"admin", u"secret").Result, PageResult::Refused);
     EXPECT_EQ(st["name"], "Garden");
     EXPECT_EQ(st["ip"], "192.168.7.9");
     EXPECT_EQ(st["mask"], "255.255.0.0");
@@ -236,14 +235,14 @@ TEST_F(Session, CameraAskedWaitsAreHonoured)
         Start(sim);
         FillNetwork(settings);
         waits.clear();
-        EXPECT_EQ(ResultNumber(session->ApplySettings(false)), -1);
+        EXPECT_EQ(session->ApplySettings(false).Result, PageResult::Accepted);
         EXPECT_EQ(waits, std::vector<int>{std::atoi(std::strchr(wait, ':') + 1)});
     }
     LoopbackSim sim({std::string(kCam) + ",wait=3:3000"}); // unknown action: done
     Start(sim);
     FillNetwork(settings);
     waits.clear();
-    EXPECT_EQ(ResultNumber(session->ApplySettings(false)), -1);
+    EXPECT_EQ(session->ApplySettings(false).Result, PageResult::Accepted);
     EXPECT_TRUE(waits.empty());
 }
 
@@ -251,15 +250,15 @@ TEST_F(Session, ApplyStopsAtTheFirstRefusal)
 {
     struct Case {
         const char* Camera;
-        int Result, MsgCode;
-    } cases[] = {{"tstatus=5,errcode=7", 30, 7}, {"tstatus=5", 30, 0}, {"tstatus=2", 18, 0}, {"tstatus=3", 29, 0}};
+        PageOutcome Outcome;
+    } cases[] = {{"tstatus=5,errcode=7", {PageResult::Failed, 7}}, {"tstatus=5", {PageResult::Failed, 0}},
+        {"tstatus=2", {PageResult::Refused, 0}}, {"tstatus=3", {PageResult::RefusedOther, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Camera);
         LoopbackSim sim({std::string(kCam) + "," + c.Camera});
         Start(sim);
         FillNetwork(settings);
-        EXPECT_EQ(ResultNumber(session->ApplySettings(true)), c.Result);
-        EXPECT_EQ(session->m_nMsgCode, c.MsgCode);
+        EXPECT_EQ(session->ApplySettings(true), c.Outcome);
         EXPECT_EQ(sim.State()["name"], "Camera"); // nothing applied
     }
 }
@@ -272,7 +271,7 @@ TEST_F(Session, WpsPairingWithKeyAgreement)
     WCopy(settings.AdminPwd, u"secret");
     WCopy(settings.WirelessEnableText, u"1");
     settings.WpsMode = 2;
-    EXPECT_EQ(ResultNumber(session->RunWpsPairing(u"admin", u"secret", "12345670", 1, 30)), -1);
+    EXPECT_EQ(session->RunWpsPairing(u"admin", u"secret", "12345670", 1, 30).Result, PageResult::Accepted);
     auto st = sim.State();
     EXPECT_EQ(st["wps_mode"], "2");
     EXPECT_EQ(st["wps_pin"], "12345670");
@@ -288,12 +287,52 @@ TEST_F(Session, WpsWithoutPushButtonAndWithWirelessOff)
     WCopy(settings.AdminPwd, u"secret");
     WCopy(settings.ESSID, u"keep");
     WCopy(settings.Model, u"Q47");
-    EXPECT_EQ(ResultNumber(session->RunWpsPairing(u"admin", u"secret", "12345670", 1, 30)), 30);
-    EXPECT_EQ(session->m_nMsgCode, 1501);
+    EXPECT_EQ(session->RunWpsPairing(u"admin", u"secret", "12345670", 1, 30),
+        (PageOutcome{PageResult::Failed, kCodeNoPushButton}));
     auto st = sim.State(); // the wireless interface was switched on first
     EXPECT_EQ(st["wlan"], "1");
     EXPECT_EQ(st["essid"], "keep");
     EXPECT_EQ(st["resets"], "1");
+}
+
+// The installed template set without `missing`: a folder a broken or partial
+// installation leaves.
+std::string TemplatesWithout(const std::string& missing)
+{
+    const std::string dir = ::testing::TempDir() + "/orv-without-" + missing + "/";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(ORVANTA_BIN_DIR) + "/tOrvanta/")) {
+        if (entry.path().filename() != missing)
+            std::filesystem::copy_file(entry.path(), dir + entry.path().filename().string());
+    }
+    return dir;
+}
+
+// A pairing step whose template cannot be read ends the pairing and sends
+// nothing: the table still holds the step before's fields, and SendWPS would
+// otherwise go out with the PIN request's bytes.
+TEST_F(Session, WpsStepWithoutItsTemplateSendsNothing)
+{
+    const struct {
+        const char* File;
+        uint16_t Opcode;
+    } cases[] = {{"PollWPSInf_temp", kOpPollWPSInf}, {"SendWPS_temp", kOpSendWPS},
+        {"PollWPSStatus_temp", kOpPollWPSStatus}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File);
+        LoopbackSim sim({kCam});
+        Start(sim, TemplatesWithout(c.File));
+        WCopy(settings.WirelessEnableText, u"1");
+        settings.WpsMode = 2;
+        EXPECT_EQ(session->RunWpsPairing(u"admin", u"secret", "12345670", 1, 30),
+            (PageOutcome{PageResult::TemplateMissing, 0}));
+        const auto st = sim.State();
+        EXPECT_EQ(st.count("wps_paired") ? st.at("wps_paired") : "0", "0");
+        const std::string requests = " " + (st.count("request") ? st.at("request") : "");
+        EXPECT_NE(requests.find(" " + std::to_string(kOpInitWPS) + ":"), std::string::npos);
+        EXPECT_EQ(requests.find(" " + std::to_string(c.Opcode) + ":"), std::string::npos) << requests;
+    }
 }
 
 TEST_F(Session, DiscoveryPayloadReadsBackThroughTheTemplate)
@@ -316,7 +355,7 @@ TEST_F(Session, DiscoveryPayloadReadsBackThroughTheTemplate)
     close(fd);
     engine.AddRecords({&rec, 1});
     settings.Mac = {};
-    EXPECT_EQ(ResultNumber(session->PrepareSelected(0)), -1);
+    EXPECT_EQ(session->PrepareSelected(0), PageResult::Accepted);
     EXPECT_EQ(settings.Mac, (MacBytes{2, 0, 0, 0, 0, 1}));
     EXPECT_EQ(Utf8(settings.Model), "K81-X");
     EXPECT_EQ(Utf8(settings.CameraName), "Porch");
@@ -333,13 +372,22 @@ TEST_F(Session, DiscoveryPayloadReadsBackThroughTheTemplate)
     EXPECT_EQ(settings.WlanEnabled, 1);
     EXPECT_EQ(Utf8(settings.MacText), "02.00.00.00.00.01");
 
+    // Without its template the payload is not read through whatever table the
+    // session holds, and nothing read before stays in the settings.
+    Start(sim, TemplatesWithout("Discovery_temp"));
+    EXPECT_EQ(session->PrepareSelected(0), PageResult::TemplateMissing);
+    EXPECT_EQ(Utf8(settings.CameraIP), "10.1.2.3"); // from the record itself
+    EXPECT_EQ(Utf8(settings.CameraName), "");
+    EXPECT_EQ(Utf8(settings.Gateway), "");
+    EXPECT_EQ(settings.WlanEnabled, 0);
+
     // A pick the list no longer holds (a new search emptied it) stops the
     // caller and changes nothing.
     for (int stale : {1, -1, 1 << 30}) {
         WCopy(settings.MacText, u"kept");
         settings.ChangeID = 5; // a pick that went on would clear it
-        EXPECT_NE(ResultNumber(session->PrepareSelected(stale)), -1) << stale;
-        EXPECT_NE(ResultNumber(session->ReadBackDiscovery(stale)), -1) << stale;
+        EXPECT_NE(session->PrepareSelected(stale), PageResult::Accepted) << stale;
+        EXPECT_NE(session->ReadBackDiscovery(stale), PageResult::Accepted) << stale;
         EXPECT_EQ(Utf8(settings.MacText), "kept");
         EXPECT_EQ(settings.ChangeID, 5);
     }
@@ -358,13 +406,13 @@ TEST_F(Session, EnableWirelessLeavesTheReportedStateInTheSettings)
         WCopy(settings.AdminID, u"admin");
         WCopy(settings.AdminPwd, u"secret");
         WCopy(settings.WirelessEnableText, u"0");
-        const int result = ResultNumber(session->EnableWireless());
+        const PageResult result = session->EnableWireless().Result;
         EXPECT_EQ(Utf8(settings.WirelessEnableText), "0") << camera;
         if (*camera == 0) {
-            EXPECT_EQ(result, -1);
+            EXPECT_EQ(result, PageResult::Accepted);
             EXPECT_EQ(sim.State()["wlan"], "1"); // the request did say "on"
         } else {
-            EXPECT_NE(result, -1);
+            EXPECT_NE(result, PageResult::Accepted);
         }
     }
 }

@@ -22,7 +22,7 @@ const std::string kFolder = std::string(ORVANTA_SOURCE_DIR) + "/data/tOrvanta/";
 std::map<std::string, tpl::Field> Layout(TemplateTable& e, const char* file, std::size_t* total = nullptr)
 {
     static char text[kTemplateTextBytes];
-    EXPECT_EQ(LoadTemplateInto(e, kFolder, file, text), 0) << file;
+    EXPECT_TRUE(LoadTemplateInto(e, kFolder, file, text)) << file;
     std::map<std::string, tpl::Field> out;
     std::size_t at = 0;
     for (int i = 0; i < e.FieldCount(); ++i) {

@@ -294,9 +294,9 @@ TEST(TemplateFile, FolderAndReading)
     }
     static char text[kTemplateTextBytes];
     auto e = std::make_unique<TemplateTable>();
-    EXPECT_EQ(LoadTemplateInto(*e, folder, "Missing_temp", text), 1);
+    EXPECT_FALSE(LoadTemplateInto(*e, folder, "Missing_temp", text));
     EXPECT_EQ(ReadTemplateFile(folder, "", text), 1); // the folder itself
-    EXPECT_EQ(LoadTemplateInto(*e, folder, "Small_temp", text), 0);
+    EXPECT_TRUE(LoadTemplateInto(*e, folder, "Small_temp", text));
     ASSERT_EQ(e->FieldCount(), 1);
     EXPECT_EQ(Var(*e, "A"), "258");
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "wizard/WpsLogic.h"
+#include "support/ResultPrint.h"
 #include "platform/core/WideText.h"
 
 using namespace orv;
@@ -51,14 +52,18 @@ namespace {
 // A tick count the test moves by hand, and operations that answer from a script.
 struct Bench {
     uint32_t now = 0;
-    std::vector<int32_t> steps; // steps run, in order
-    int32_t answer179 = -2, answer180 = -1, answer181 = -2;
+    std::vector<WpsStep> steps; // steps run, in order
+    PageResult answerPollInfo = PageResult::PollAgain, answerSend = PageResult::Accepted,
+               answerPollStatus = PageResult::PollAgain;
     WpsPairing pairing{[this] { return now; }};
     WpsTickOutcome Tick()
     {
-        return pairing.Tick([this](int32_t step) {
+        return pairing.Tick([this](WpsStep step) {
             steps.push_back(step);
-            return static_cast<PageResult>(step == 179 ? answer179 : step == 180 ? answer180 : answer181);
+            const PageResult r = step == WpsStep::PollInfo ? answerPollInfo
+                : step == WpsStep::Send                    ? answerSend
+                                                           : answerPollStatus;
+            return PageOutcome{r, r == PageResult::Failed ? 7 : 0};
         });
     }
 };
@@ -91,25 +96,26 @@ TEST(WpsLogic, SendGivesStatusPollAFreshWindow)
     Bench b;
     b.pairing.Start();
     b.now = 119000; // PollWPSInf still running for 119 s, then done
-    b.answer179 = -1;
+    b.answerPollInfo = PageResult::Accepted;
     EXPECT_EQ(b.Tick(), WpsTickOutcome::Continue);
-    EXPECT_EQ(b.pairing.Step(), 180);
+    EXPECT_EQ(b.pairing.Step(), WpsStep::Send);
     b.now = 119500;
     EXPECT_EQ(b.Tick(), WpsTickOutcome::Continue); // SendWPS at 119.5 s restarts the clock
-    EXPECT_EQ(b.pairing.Step(), 181);
+    EXPECT_EQ(b.pairing.Step(), WpsStep::PollStatus);
     b.now = 119500 + 119000;
     EXPECT_EQ(b.Tick(), WpsTickOutcome::Continue);
     EXPECT_EQ(b.pairing.Progress(), 119);
-    b.answer181 = -1;
+    b.answerPollStatus = PageResult::Accepted;
     b.now = 119500 + 119999;
     EXPECT_EQ(b.Tick(), WpsTickOutcome::Succeeded);
-    EXPECT_EQ(b.steps, (std::vector<int32_t>{179, 180, 181, 181}));
+    EXPECT_EQ(b.steps, (std::vector<WpsStep>{WpsStep::PollInfo, WpsStep::Send, WpsStep::PollStatus,
+        WpsStep::PollStatus}));
     EXPECT_EQ(b.pairing.Progress(), 120);
     EXPECT_FALSE(b.pairing.Running());
 
     Bench late;
     late.pairing.Start();
-    late.answer179 = -1;
+    late.answerPollInfo = PageResult::Accepted;
     late.Tick();
     late.Tick();
     late.now = 120000;
@@ -118,36 +124,46 @@ TEST(WpsLogic, SendGivesStatusPollAFreshWindow)
 
 TEST(WpsLogic, OperationResultsPerStep)
 {
+    constexpr PageResult kAccepted = PageResult::Accepted, kAgain = PageResult::PollAgain,
+                         kFailed = PageResult::Failed;
     struct Case {
-        int32_t a179, a180, a181;
+        PageResult pollInfo, send, pollStatus;
         int ticks;
         WpsTickOutcome last;
-        int32_t stepAfter;
+        WpsStep stepAfter;
     };
     const Case cases[] = {
-        {30, -1, -1, 1, WpsTickOutcome::Failed, 179},
-        {1, -1, -1, 1, WpsTickOutcome::Failed, 179},
-        {-2, -1, -1, 3, WpsTickOutcome::Continue, 179},
-        {-1, -2, -1, 2, WpsTickOutcome::Failed, 180}, // "poll again" is not success for SendWPS
-        {-1, 3, -1, 2, WpsTickOutcome::Failed, 180},
-        {-1, -1, 30, 3, WpsTickOutcome::Failed, 181},
-        {-1, -1, -2, 5, WpsTickOutcome::Continue, 181},
-        {-1, -1, -1, 3, WpsTickOutcome::Succeeded, 181},
+        {kFailed, kAccepted, kAccepted, 1, WpsTickOutcome::Failed, WpsStep::PollInfo},
+        {PageResult::TemplateMissing, kAccepted, kAccepted, 1, WpsTickOutcome::Failed, WpsStep::PollInfo},
+        {kAgain, kAccepted, kAccepted, 3, WpsTickOutcome::Continue, WpsStep::PollInfo},
+        {kAccepted, kAgain, kAccepted, 2, WpsTickOutcome::Failed, WpsStep::Send}, // "poll again" is not success for SendWPS
+        {kAccepted, PageResult::NoReply, kAccepted, 2, WpsTickOutcome::Failed, WpsStep::Send},
+        {kAccepted, kAccepted, kFailed, 3, WpsTickOutcome::Failed, WpsStep::PollStatus},
+        {kAccepted, kAccepted, kAgain, 5, WpsTickOutcome::Continue, WpsStep::PollStatus},
+        {kAccepted, kAccepted, kAccepted, 3, WpsTickOutcome::Succeeded, WpsStep::PollStatus},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.stepAfter));
         Bench b;
-        b.answer179 = c.a179;
-        b.answer180 = c.a180;
-        b.answer181 = c.a181;
+        b.answerPollInfo = c.pollInfo;
+        b.answerSend = c.send;
+        b.answerPollStatus = c.pollStatus;
         b.pairing.Start();
         WpsTickOutcome out = WpsTickOutcome::NotRunning;
         for (int i = 0; i < c.ticks; ++i) {
             b.now += 1000;
             out = b.Tick();
         }
-        EXPECT_EQ(out, c.last) << c.a179 << " " << c.a180 << " " << c.a181;
+        EXPECT_EQ(out, c.last);
         EXPECT_EQ(b.pairing.Step(), c.stepAfter);
         EXPECT_EQ(b.pairing.Running(), out == WpsTickOutcome::Continue);
+        // The outcome that ended a failed pairing is kept, message code and all.
+        if (out == WpsTickOutcome::Failed) {
+            const PageResult failing = c.stepAfter == WpsStep::PollInfo ? c.pollInfo
+                : c.stepAfter == WpsStep::Send                        ? c.send
+                                                                      : c.pollStatus;
+            EXPECT_EQ(b.pairing.LastOutcome(), (PageOutcome{failing, failing == kFailed ? 7 : 0}));
+        }
     }
 }
 
@@ -163,8 +179,8 @@ TEST(WpsLogic, ClockWrapAndRestart)
     b.pairing.Stop();
     EXPECT_EQ(b.Tick(), WpsTickOutcome::NotRunning);
     b.now = 500000;
-    b.pairing.Start(); // a new pairing starts over at step 179 with its own window
-    EXPECT_EQ(b.pairing.Step(), 179);
+    b.pairing.Start(); // a new pairing starts over at PollInfo with its own window
+    EXPECT_EQ(b.pairing.Step(), WpsStep::PollInfo);
     EXPECT_EQ(b.pairing.Progress(), 0);
     b.now = 501000;
     EXPECT_EQ(b.Tick(), WpsTickOutcome::Continue);

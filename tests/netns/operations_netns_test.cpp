@@ -15,6 +15,7 @@
 #include "engine/CamEngine.h"
 #include "support/NetnsLab.h"
 #include "session/CameraSession.h"
+#include "support/ResultPrint.h"
 
 using namespace orv;
 using orvtest::NetnsLab;
@@ -89,13 +90,13 @@ TEST_F(OperationsLab, ConfiguresACameraThroughTheAdapterItWasFoundOn)
         EXPECT_EQ(settings.AdapterIndex, 0);
         EXPECT_EQ(settings.WlanEnabled, 1);
         EXPECT_EQ(Utf8(settings.CameraName), "Hall");
-        ASSERT_EQ(ResultNumber(session.CheckLogin(u"admin", u"secret")), -1);
+        ASSERT_EQ(session.CheckLogin(u"admin", u"secret").Result, PageResult::Accepted);
         EXPECT_EQ(Utf8(settings.ESSID), "office");
         WCopy(settings.CameraName, u"Lobby");
         WCopy(settings.CameraIP, u"198.18.1.60");
         WCopy(settings.ESSID, u"new-net");
         WCopy(settings.WirelessEnableText, u"1");
-        EXPECT_EQ(ResultNumber(session.ApplySettings(true)), -1);
+        EXPECT_EQ(session.ApplySettings(true).Result, PageResult::Accepted);
     }));
     auto st = ReadState(s_near);
     EXPECT_EQ(st["name"], "Lobby");
@@ -115,10 +116,10 @@ TEST_F(OperationsLab, ForeignSubnetCameraAnsweringByBroadcast)
         session.m_Sleep = [&](int ms) { waits.push_back(ms); };
         ASSERT_TRUE(Pick(engine, session, "02.00.00.00.07.07"));
         EXPECT_EQ(Utf8(settings.CameraIP), "198.19.77.5");
-        ASSERT_EQ(ResultNumber(session.CheckLogin(u"admin", u"secret")), -1);
+        ASSERT_EQ(session.CheckLogin(u"admin", u"secret").Result, PageResult::Accepted);
         WCopy(settings.CameraIP, u"198.18.1.77");
         WCopy(settings.SubnetMask, u"255.255.255.0");
-        EXPECT_EQ(ResultNumber(session.ApplySettings(false)), -1);
+        EXPECT_EQ(session.ApplySettings(false).Result, PageResult::Accepted);
     }));
     EXPECT_EQ(ReadState(s_far)["ip"], "198.18.1.77");
     EXPECT_EQ(waits, std::vector<int>{300});
@@ -133,8 +134,7 @@ TEST_F(OperationsLab, TheWrongAdapterReachesNoCamera)
         ASSERT_TRUE(Pick(engine, session, "02.00.00.00.01.01"));
         settings.AdapterIndex = 1; // eth1: the other segment
         engine.Transport().ReplyWaitSeconds = 1;
-        EXPECT_EQ(ResultNumber(session.CheckLogin(u"admin", u"secret")), 30);
-        EXPECT_EQ(session.m_nMsgCode, 1500);
+        EXPECT_EQ(session.CheckLogin(u"admin", u"secret"), (PageOutcome{PageResult::Failed, kCodeNoReply}));
         EXPECT_EQ(session.Link().Status(), 3);
     }));
 }
@@ -146,9 +146,9 @@ TEST_F(OperationsLab, WpsPairingWithKeyAgreement)
         WizardSettings settings;
         CameraSession session(engine, settings, kTemplates);
         ASSERT_TRUE(Pick(engine, session, "02.00.00.00.01.01"));
-        ASSERT_EQ(ResultNumber(session.CheckLogin(u"admin", u"secret")), -1);
+        ASSERT_EQ(session.CheckLogin(u"admin", u"secret").Result, PageResult::Accepted);
         settings.WpsMode = 1;
-        EXPECT_EQ(ResultNumber(session.RunWpsPairing(u"admin", u"secret", "12345670", 50, 30)), -1);
+        EXPECT_EQ(session.RunWpsPairing(u"admin", u"secret", "12345670", 50, 30).Result, PageResult::Accepted);
     }));
     auto st = ReadState(s_near);
     EXPECT_EQ(st["wps_secret_ok"], "1");

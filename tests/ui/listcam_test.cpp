@@ -40,6 +40,10 @@ protected:
     void SetUp() override
     {
         skin.WritePicture(QStringLiteral("Image/b.png"), 40, 20);
+        // A pick is read through the installed discovery template.
+        QDir(QString::fromStdString(skin.Folder())).mkpath(QStringLiteral("tOrvanta"));
+        QFile::copy(QStringLiteral(ORVANTA_BIN_DIR "/tOrvanta/Discovery_temp"),
+            skin.Path(QStringLiteral("tOrvanta/Discovery_temp")));
         // Searches find what a test feeds and never touch a real adapter.
         FeedCameras(engine, {});
     }
@@ -285,6 +289,23 @@ TEST_F(ListCamTest, ExitAboutAndKeys)
 
 // A search that finds no camera says once why that may be (message 3002);
 // a search that finds one says nothing.
+// Without the discovery template the pick cannot be read: the page says so
+// and stays, rather than hand the next page values nothing decoded.
+TEST_F(ListCamTest, APickWithoutItsTemplateStays)
+{
+    QFile::remove(skin.Path(QStringLiteral("tOrvanta/Discovery_temp")));
+    FeedCameras(engine, {{MakeCameraRecord(1, "K81-X", "Hall", kIp1, 8080)}});
+    Open(std::string(kButtons) + kColumns + "[Message]\nMessage62=No template.\n");
+    ASSERT_TRUE(SearchDone());
+    boxes.Clear();
+    for (int id : {IDC_NEXT, int(CDlgListCam::kIdWps)}) {
+        page->SendCommand(id);
+        EXPECT_TRUE(host.Drain().empty()) << id;
+    }
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    EXPECT_EQ(boxes.Calls()[0].text, u"No template.");
+}
+
 TEST_F(ListCamTest, NoCameraFoundIsSaidOncePerSearch)
 {
     Open(std::string(kButtons) + kColumns + "[Message]\nMessage3002=Nothing found.\\\\Run the doctor.\n");

@@ -233,8 +233,8 @@ TEST_F(SummaryTest, FixedAddressNewPasswordAndResetReachTheCamera)
     EXPECT_EQ(st["resets"], "1");
     // The camera now takes the new password only.
     CameraSession check(engine, settings, std::string(ORVANTA_BIN_DIR) + "/tOrvanta/");
-    EXPECT_EQ(check.RunVerification(u"admin", u"n3w-pass"), PageResult::Accepted);
-    EXPECT_EQ(check.RunVerification(u"admin", u"secret"), PageResult::Refused);
+    EXPECT_EQ(check.RunVerification(u"admin", u"n3w-pass").Result, PageResult::Accepted);
+    EXPECT_EQ(check.RunVerification(u"admin", u"secret").Result, PageResult::Refused);
 }
 
 TEST_F(SummaryTest, WirelessSummariesWriteTheWirelessSettings)

@@ -36,49 +36,48 @@ public:
     void Tick() { OnTimer(kWpsTimerId); }
     void OtherTimer() { OnTimer(1); }
 
-    int queryResult = -1;
+    PageResult queryResult = PageResult::Accepted;
     int queryMsgCode = 0;
-    int initResult = -1;
-    std::deque<int> pollInfo, send, pollStatus;
+    PageResult initResult = PageResult::Accepted;
+    std::deque<PageResult> pollInfo, send, pollStatus;
     std::vector<std::string> calls;
     std::string pinSent;
     QString idSent, pwdSent;
 
 protected:
-    PageResult RunQueryWps() override
+    PageOutcome RunQueryWps() override
     {
         calls.push_back("QueryWPS");
         idSent = m_strAdmId;
         pwdSent = m_strAdmPwd;
-        m_nMsgCode = queryMsgCode;
-        return static_cast<PageResult>(queryResult);
+        return {queryResult, queryMsgCode};
     }
-    PageResult RunInitWps() override
+    PageOutcome RunInitWps() override
     {
         calls.push_back("InitWPS");
         pinSent = m_szPin;
-        return static_cast<PageResult>(initResult);
+        return {initResult, 0};
     }
-    PageResult PollWpsInfo() override { return Next("PollWPSInf", pollInfo, -2); }
-    PageResult RunSendWps() override { return Next("SendWPS", send, -1); }
-    PageResult PollWpsStatus() override { return Next("PollWPSStatus", pollStatus, -2); }
-    PageResult EnableWireless() override { calls.push_back("EnableWireless"); return PageResult::Accepted; }
-    PageResult ResetCamera() override { calls.push_back("Reset"); return PageResult::Accepted; }
-    PageResult ReadBackWireless() override { calls.push_back("GetWLan"); return PageResult::Accepted; }
+    PageOutcome PollWpsInfo() override { return Next("PollWPSInf", pollInfo, PageResult::PollAgain); }
+    PageOutcome RunSendWps() override { return Next("SendWPS", send, PageResult::Accepted); }
+    PageOutcome PollWpsStatus() override { return Next("PollWPSStatus", pollStatus, PageResult::PollAgain); }
+    PageOutcome EnableWireless() override { calls.push_back("EnableWireless"); return {}; }
+    PageOutcome ResetCamera() override { calls.push_back("Reset"); return {}; }
+    PageOutcome ReadBackWireless() override { calls.push_back("GetWLan"); return {}; }
 
 public:
     // Where the page's own conversations would go.
     const CameraLink& Link() { return Session().Link(); }
 
 private:
-    PageResult Next(const char* name, std::deque<int>& queue, int whenEmpty)
+    PageOutcome Next(const char* name, std::deque<PageResult>& queue, PageResult whenEmpty)
     {
         calls.push_back(name);
         if (queue.empty())
-            return static_cast<PageResult>(whenEmpty);
-        const int r = queue.front();
+            return {whenEmpty, 0};
+        const PageResult r = queue.front();
         queue.pop_front();
-        return static_cast<PageResult>(r);
+        return {r, 0};
     }
 };
 
@@ -276,9 +275,9 @@ TEST_F(WpsPageTest, SuccessToldReadBackInFollowOnModeAndNextPosted)
         Make(c.direct);
         host.messages.clear();
         boxes.Clear();
-        page->pollInfo = {-2, -1};
-        page->send = {-1};
-        page->pollStatus = {-2, -1};
+        page->pollInfo = {PageResult::PollAgain, PageResult::Accepted};
+        page->send = {PageResult::Accepted};
+        page->pollStatus = {PageResult::PollAgain, PageResult::Accepted};
         StartRunning();
         for (int i = 0; i < 5; ++i) {
             now += 1000;
@@ -335,7 +334,7 @@ TEST_F(WpsPageTest, FirstWindowEndsAtTheHundredAndTwentiethSecond)
 TEST_F(WpsPageTest, SendWpsStartsAFreshWindowForTheLastStep)
 {
     Make(0);
-    page->pollInfo = {-1};
+    page->pollInfo = {PageResult::Accepted};
     StartRunning();
     now += 100000;
     page->Tick(); // PollWPSInf done at 100 s
@@ -358,11 +357,12 @@ TEST_F(WpsPageTest, AFailingStepEndsThePairingWith2002)
 {
     struct Case {
         const char* name;
-        std::deque<int> pollInfo, send, pollStatus;
+        std::deque<PageResult> pollInfo, send, pollStatus;
     } cases[] = {
-        {"PollWPSInf error status", {30}, {}, {}},
-        {"SendWPS no reply", {-1}, {3}, {}},
-        {"PollWPSStatus socket failure", {-1}, {-1}, {-2, 14}},
+        {"PollWPSInf error status", {PageResult::Failed}, {}, {}},
+        {"SendWPS no reply", {PageResult::Accepted}, {PageResult::NoReply}, {}},
+        {"PollWPSStatus socket failure", {PageResult::Accepted}, {PageResult::Accepted},
+            {PageResult::PollAgain, PageResult::SendFailed}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -396,7 +396,7 @@ TEST_F(WpsPageTest, QueryWpsFailureShowsItsMessageAndStaysIdle)
         SCOPED_TRACE(c.result * 10000 + c.msgCode);
         Make(1);
         boxes.Clear();
-        page->queryResult = c.result;
+        page->queryResult = static_cast<PageResult>(c.result); // 7 is no named result
         page->queryMsgCode = c.msgCode;
         page->SendCommand(Page::kIdButPbcPush);
         EXPECT_EQ(page->calls, std::vector<std::string>{"QueryWPS"});
@@ -418,7 +418,7 @@ TEST_F(WpsPageTest, InitWpsFailureReturnsToIdleSilently)
 {
     Make(0);
     page->SendCommand(Page::kIdOptPin);
-    page->initResult = 30;
+    page->initResult = PageResult::Failed;
     page->SendCommand(Page::kIdButPinStart);
     EXPECT_FALSE(page->Running());
     EXPECT_FALSE(page->HasTimer(kWpsTimerId));

@@ -95,9 +95,9 @@ int RunCameraWork(const CameraArgs& args, CCamEngine& engine, WizardSettings& se
         if (!chosen.empty())
             report.Add("freeAddress", chosen);
     }
-    PageResult r = session.CheckLogin(id.c_str(), pwd.c_str());
-    if (r != PageResult::Accepted)
-        return report.Finish(r, session.m_nMsgCode);
+    PageOutcome o = session.CheckLogin(id.c_str(), pwd.c_str());
+    if (o.Result != PageResult::Accepted)
+        return report.Finish(o.Result, o.MsgCode);
 
     if (cmd == "verify") {
         report.Add("login", "accepted");
@@ -118,16 +118,16 @@ int RunCameraWork(const CameraArgs& args, CCamEngine& engine, WizardSettings& se
             std::fprintf(stderr, "orvanta-cli set-network: %s\n", why.text.c_str());
             return kExitUsage;
         }
-        r = session.ApplySettings(false);
+        o = session.ApplySettings(false);
     } else if (cmd == "set-wlan") {
         WirelessRefusal why;
         if (!ChooseWireless(args, settings, why)) {
             std::fprintf(stderr, "orvanta-cli set-wlan: %s\n", why.text.c_str());
             return kExitUsage;
         }
-        r = session.ApplySettings(true);
+        o = session.ApplySettings(true);
     } else if (cmd == "reset") {
-        r = session.StepReset();
+        o = session.StepReset();
     } else if (cmd == "wps") {
         // --pbc or --pin, checked before the search.
         settings.WpsMode = args.Has("--pbc") ? 1 : 2;
@@ -139,22 +139,22 @@ int RunCameraWork(const CameraArgs& args, CCamEngine& engine, WizardSettings& se
         session.Keys().SetTraceSink([](std::string_view line) {
             std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
         });
-        r = session.RunWpsPairing(id.c_str(), pwd.c_str(), pin.c_str());
+        o = session.RunWpsPairing(id.c_str(), pwd.c_str(), pin.c_str());
         // The pairing went through whatever the read-back gives; what it read
         // is reported.
-        if (r == PageResult::Accepted)
+        if (o.Result == PageResult::Accepted)
             (void)session.ReadBackWireless(id.c_str(), pwd.c_str());
-        if (r == PageResult::Accepted) {
+        if (o.Result == PageResult::Accepted) {
             AddWireless(report, settings);
-        } else if (r == PageResult::Failed && session.m_nMsgCode == 0) {
+        } else if (o.Result == PageResult::Failed && o.MsgCode == 0) {
             // The pairing window passed or the camera gave up.
-            return report.Finish(r, 0, Outcome{kExitFailed, "the WPS pairing did not complete"});
+            return report.Finish(o.Result, 0, Outcome{kExitFailed, "the WPS pairing did not complete"});
         }
     } else {
         std::fprintf(stderr, "orvanta-cli: unknown camera command '%s'\n", cmd.c_str());
         return kExitUsage;
     }
     if (cmd == "set-network" || cmd == "set-wlan" || cmd == "change-password" || cmd == "reset")
-        return report.Finish(r, session.m_nMsgCode, ConfirmChange(args, engine, settings, r, session.m_nMsgCode, report));
-    return report.Finish(r, session.m_nMsgCode);
+        return report.Finish(o.Result, o.MsgCode, ConfirmChange(args, engine, settings, o.Result, o.MsgCode, report));
+    return report.Finish(o.Result, o.MsgCode);
 }

@@ -208,17 +208,17 @@ CameraOutcome ProvisionCamera(orv::CCamEngine& search, int index, const PlanRow&
     }
 
     const std::u16string user = row.User.value_or(setup.User), password = row.Password.value_or(setup.Password);
-    orv::PageResult r = session->CheckLogin(user.c_str(), password.c_str());
+    orv::PageOutcome r = session->CheckLogin(user.c_str(), password.c_str());
     // A run that stopped after the password step left the camera with the
     // new password: the same plan run again signs in with it and goes on.
     bool newPasswordHeld = false;
-    if ((r == orv::PageResult::Refused || r == orv::PageResult::RefusedOther) && row.NewPassword &&
+    if ((r.Result == orv::PageResult::Refused || r.Result == orv::PageResult::RefusedOther) && row.NewPassword &&
         *row.NewPassword != password) {
         r = session->CheckLogin(user.c_str(), row.NewPassword->c_str());
-        newPasswordHeld = r == orv::PageResult::Accepted;
+        newPasswordHeld = r.Result == orv::PageResult::Accepted;
     }
-    if (r != orv::PageResult::Accepted)
-        return Failed(DescribeOutcome(r, session->m_nMsgCode).Message);
+    if (r.Result != orv::PageResult::Accepted)
+        return Failed(DescribeOutcome(r.Result, r.MsgCode).Message);
 
     const WizardSettings before = s;
     PlanNetwork(row, s);
@@ -241,11 +241,11 @@ CameraOutcome ProvisionCamera(orv::CCamEngine& search, int index, const PlanRow&
     if (o.Changed.empty())
         return o; // the camera already holds the plan: nothing is sent
     r = session->ApplySettings(wireless);
-    if (r == orv::PageResult::Accepted) {
+    if (r.Result == orv::PageResult::Accepted) {
         o.Applied = orv::MakeAppliedChange(s);
         return o;
     }
-    if (r == orv::PageResult::Failed && session->m_nMsgCode == orv::kCodeNoReply) {
+    if (r == orv::PageOutcome{orv::PageResult::Failed, orv::kCodeNoReply}) {
         // No answer is no proof of failure: the camera may have taken the
         // settings and be restarting. The confirming search decides.
         CameraOutcome silent = Failed("did not answer; it may have taken the settings: search again");
@@ -254,7 +254,7 @@ CameraOutcome ProvisionCamera(orv::CCamEngine& search, int index, const PlanRow&
         silent.MayHaveTaken = true;
         return silent;
     }
-    std::string why = DescribeOutcome(r, session->m_nMsgCode).Message;
+    std::string why = DescribeOutcome(r.Result, r.MsgCode).Message;
     // Once the password step went through, the sequence signs in with the
     // new one: a second run with the old password would be refused.
     if (row.NewPassword && password != *row.NewPassword && View(s.AdminPwd) == *row.NewPassword)

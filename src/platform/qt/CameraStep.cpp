@@ -17,15 +17,14 @@
 
 namespace orv {
 
-int RunCameraStep(CPageWindow* page, const std::function<int()>& step, const std::function<void()>& cancel,
+void RunCameraWork(CPageWindow* page, const std::function<void()>& work, const std::function<void()>& cancel,
     const CameraStepTexts& texts)
 {
     CPageWindow::BusyScope busy(page);
     QEventLoop loop;
     std::atomic<bool> done{false};
-    int result = 0;
     std::thread worker([&] {
-        result = step();
+        work();
         done.store(true);
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
@@ -68,7 +67,6 @@ int RunCameraStep(CPageWindow* page, const std::function<int()>& step, const std
         focusBefore->setFocus(Qt::OtherFocusReason);
     if (arrowForCancel && QGuiApplication::overrideCursor() != nullptr)
         QGuiApplication::changeOverrideCursor(QCursor(Qt::WaitCursor));
-    return result;
 }
 
 void PausePage(CPageWindow* page, int ms)

@@ -13,6 +13,8 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <type_traits>
 
 namespace orv {
 
@@ -25,10 +27,20 @@ struct CameraStepTexts {
 
 inline constexpr int kOverlayDelayMs = 2000;
 
-// Runs `step` and returns its result. `page` may be null (no overlay, no
-// busy state); `cancel` may be empty (no Cancel button).
-int RunCameraStep(CPageWindow* page, const std::function<int()>& step, const std::function<void()>& cancel,
+// Runs `work` on the worker while the page waits. `page` may be null (no
+// overlay, no busy state); `cancel` may be empty (no Cancel button).
+void RunCameraWork(CPageWindow* page, const std::function<void()>& work, const std::function<void()>& cancel,
     const CameraStepTexts& texts);
+
+// Runs `step` the same way and returns its result as the step typed it.
+template <class Step>
+std::invoke_result_t<Step&> RunCameraStep(CPageWindow* page, Step&& step, const std::function<void()>& cancel,
+    const CameraStepTexts& texts)
+{
+    std::optional<std::invoke_result_t<Step&>> result;
+    RunCameraWork(page, [&] { result.emplace(step()); }, cancel, texts);
+    return *std::move(result);
+}
 
 // A pause the user sits through (no camera is asked): `page` stays busy for
 // `ms` milliseconds while the program keeps running. Tests' ShellHook
