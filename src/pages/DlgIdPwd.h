@@ -25,9 +25,8 @@ public:
 
     void InitFromSettings(WizardSettings* settings) override;
 
-    // The outcome of the last Next's login.
+    // The page result of the last Next's login.
     PageResult LastResult() const { return m_lastOutcome.Result; }
-    const PageOutcome& LastOutcome() const { return m_lastOutcome; }
 
     // The ID field, or the password once the ID is filled in.
     QWidget* InitialFocus() const override;

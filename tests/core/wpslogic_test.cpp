@@ -167,6 +167,25 @@ TEST(WpsLogic, OperationResultsPerStep)
     }
 }
 
+// The command-line pairing runs the same timer with a window of its own.
+TEST(WpsLogic, AShorterWindowEndsThePairingAtItsEnd)
+{
+    uint32_t now = 0;
+    int runs = 0;
+    WpsPairing pairing([&now] { return now; }, 30);
+    const auto tick = [&] {
+        return pairing.Tick([&runs](WpsStep) { ++runs; return PageOutcome{PageResult::PollAgain, 0}; });
+    };
+    pairing.Start();
+    now = 29999;
+    EXPECT_EQ(tick(), WpsTickOutcome::Continue);
+    EXPECT_EQ(pairing.Progress(), 29);
+    now = 30000;
+    EXPECT_EQ(tick(), WpsTickOutcome::TimedOut);
+    EXPECT_EQ(pairing.Progress(), 30);
+    EXPECT_EQ(runs, 1);
+}
+
 TEST(WpsLogic, ClockWrapAndRestart)
 {
     Bench b;

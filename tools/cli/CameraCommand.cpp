@@ -208,7 +208,10 @@ int RunCameraCommand(int argc, char** argv)
             Utf8(camera->IpText()).c_str(), others.c_str());
         return kExitMacShared;
     }
-    (void)session.PrepareSelected(index);
+    // Without the discovery template nothing of the camera was read: no
+    // change may be built on the values it would have given.
+    if (const PageResult picked = session.PrepareSelected(index); picked != PageResult::Accepted)
+        return Report(args.Json).Finish(picked, 0);
     return RunCameraWork(args, engine, settings, session);
 }
 
