@@ -231,6 +231,8 @@ TEST_F(PageA11yTest, ScreenReadersHearPageTitlesAndPeoplesNamesNeverKeys)
         {kPageListCam, kListCtrlId, "Cameras", "Cameras"},
         {kPageIdPwd, 1101, "Administrator ID", "Administrator ID"},
         {kPageIdPwd, 1102, "Password", "Password"},
+        // The plain skin paints this box's words into its background.
+        {kPageIdPwd, 1202, "Change the administrator password", "Change the administrator password"},
         {kPageNetWork, 1203, "Obtain an IP address automatically (DHCP)", "Obtain an IP address automatically (DHCP)"},
         {kPageNetWork, 1107, "Subnet mask", "Subnet mask"},
         {kPageNetWorkFinish, IDC_NEXT, "Apply", "Apply"},
