@@ -2,6 +2,7 @@
 
 #include "platform/qt/StdControls.h"
 #include "platform/qt/WaitOverlay.h"
+#include "skin/DevicePixelAccessible.h"
 #include "skin/PicButton.h"
 #include "skin/PicDialog.h"
 #include "skin/PicText.h"
@@ -237,6 +238,8 @@ void InstallPicAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(MakeInterface);
+        // Last, so that it is asked first and wraps what the others make.
+        InstallDevicePixelAccessibility();
         return true;
     }();
     (void)installed;
