@@ -213,6 +213,16 @@ private:
 class CWaitOverlayAccessible : public QAccessibleWidget {
 public:
     explicit CWaitOverlayAccessible(CWaitOverlay* overlay) : QAccessibleWidget(overlay, QAccessible::AlertMessage) {}
+
+    // The words it shows now: a countdown's text changes every second, and
+    // a reader that comes back to the panel hears the current one (without
+    // an announcement of each change).
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const CWaitOverlay*>(widget())->Text();
+        return QAccessibleWidget::text(t);
+    }
 };
 
 QAccessibleInterface* MakeInterface(const QString& className, QObject* object)

@@ -328,6 +328,9 @@ TEST_F(PageA11yTest, TheWaitIsAnnouncedAsAnAlert)
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->role(), QAccessible::AlertMessage);
     EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Waiting for the camera to answer..."));
+    // A countdown: a reader coming back hears what the panel shows now.
+    overlay->SetText(QStringLiteral("Waiting 9 more seconds"));
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Waiting 9 more seconds"));
     QAccessibleInterface* pageA = QAccessible::queryAccessibleInterface(page.get());
     EXPECT_GE(pageA->indexOfChild(a), 0) << "listed while it shows";
     page.reset();
