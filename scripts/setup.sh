@@ -11,7 +11,7 @@ PACKAGES=(
   qt6-base-dev
   iproute2 procps
   xvfb x11-apps x11-utils xauth imagemagick fonts-dejavu-core
-  sway grim qt6-wayland
+  sway grim qt6-wayland mutter
   python3 python3-pil python3-xlib
   dbus at-spi2-core python3-pyatspi
   dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin nftables

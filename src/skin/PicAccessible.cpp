@@ -2,6 +2,7 @@
 
 #include "platform/qt/StdControls.h"
 #include "platform/qt/WaitOverlay.h"
+#include "skin/DevicePixelAccessible.h"
 #include "skin/PicButton.h"
 #include "skin/PicDialog.h"
 #include "skin/PicText.h"
@@ -212,6 +213,16 @@ private:
 class CWaitOverlayAccessible : public QAccessibleWidget {
 public:
     explicit CWaitOverlayAccessible(CWaitOverlay* overlay) : QAccessibleWidget(overlay, QAccessible::AlertMessage) {}
+
+    // The words it shows now: a countdown's text changes every second, and
+    // a reader that comes back to the panel hears the current one (without
+    // an announcement of each change).
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const CWaitOverlay*>(widget())->Text();
+        return QAccessibleWidget::text(t);
+    }
 };
 
 QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
@@ -237,6 +248,8 @@ void InstallPicAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(MakeInterface);
+        // Last, so that it is asked first and wraps what the others make.
+        InstallDevicePixelAccessibility();
         return true;
     }();
     (void)installed;

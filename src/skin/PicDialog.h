@@ -96,7 +96,8 @@ public:
     // controls were added or moved.
     void OrderTabsByLayout();
 
-    // The control the focus starts on when the page opens: the first entry
+    // The control the focus starts on when the page opens: the Cancel of a
+    // wait panel the page opened as it was made; else the first entry
     // field in reading order that takes input (of a choice, its checked
     // radio button); without one the forward button (Next, Apply, OK); never
     // Exit. Null leaves the focus on the page itself until a control can

@@ -3,6 +3,7 @@
 // forward from anywhere on the page, and the arrow keys choose within a
 // choice of radio buttons.
 #include "platform/qt/StdControls.h"
+#include "platform/qt/WaitOverlay.h"
 #include "platform/qt/WinDefs.h"
 #include "skin/PicAccessible.h"
 #include "skin/PicButton.h"
@@ -12,6 +13,7 @@
 #include "skin/core/TabOrder.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -75,6 +77,12 @@ void CPicDialog::OrderTabsByLayout()
 
 QWidget* CPicDialog::InitialFocus() const
 {
+    // A wait the page opened as it was made (the list page waiting for a
+    // changed camera) is what the user meets first: Escape and Enter reach
+    // its Cancel only when that has the focus.
+    for (const CWaitOverlay* panel : findChildren<CWaitOverlay*>(Qt::FindDirectChildrenOnly))
+        if (!panel->isHidden() && !panel->CancelButton()->isHidden() && panel->CancelButton()->isEnabled())
+            return panel->CancelButton();
     std::vector<QWidget*> fields;
     std::vector<CtrlRect> rects;
     for (const auto& item : m_ctrlList) {

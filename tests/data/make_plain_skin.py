@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Writes tests/data/plain-skin: a skin in the settings file's plain original
 format, for the keyboard and screen-reader tests. It has no `tip` keys, no
-`title` or `instruction` keys and no captions on labels: headings and labels
-are painted into the background pictures, as older skins do, so every name a
+`title` or `instruction` keys and no captions on labels or check boxes:
+headings, labels and the words beside check boxes are painted into the
+background pictures, as older skins do, so every name a
 screen reader hears must come from the wizard itself. Its pages are 600 x 420
 (the default skin's are 640 x 480), its radio choices come first on a page.
 
@@ -97,6 +98,11 @@ def main():
             if kind in ('Edit', 'ComboBox'):
                 d.text((x - 130, y + 3), painted_label(names, page, name)[:20] + ':', font=font(11),
                        fill=(40, 40, 40))
+            # A check box has no caption of its own in this format: its words
+            # are painted just right of the box, where the control (drawn
+            # without a background) lets them show through.
+            if kind == 'CheckBox':
+                d.text((x + 22, y + 4), painted_label(names, page, name), font=font(11), fill=(40, 40, 40))
             y += h + 8
             if y > 330 and column == 0:
                 column, y = 1, first_y + 56

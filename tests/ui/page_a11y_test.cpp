@@ -231,6 +231,8 @@ TEST_F(PageA11yTest, ScreenReadersHearPageTitlesAndPeoplesNamesNeverKeys)
         {kPageListCam, kListCtrlId, "Cameras", "Cameras"},
         {kPageIdPwd, 1101, "Administrator ID", "Administrator ID"},
         {kPageIdPwd, 1102, "Password", "Password"},
+        // The plain skin paints this box's words into its background.
+        {kPageIdPwd, 1202, "Change the administrator password", "Change the administrator password"},
         {kPageNetWork, 1203, "Obtain an IP address automatically (DHCP)", "Obtain an IP address automatically (DHCP)"},
         {kPageNetWork, 1107, "Subnet mask", "Subnet mask"},
         {kPageNetWorkFinish, IDC_NEXT, "Apply", "Apply"},
@@ -326,6 +328,9 @@ TEST_F(PageA11yTest, TheWaitIsAnnouncedAsAnAlert)
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->role(), QAccessible::AlertMessage);
     EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Waiting for the camera to answer..."));
+    // A countdown: a reader coming back hears what the panel shows now.
+    overlay->SetText(QStringLiteral("Waiting 9 more seconds"));
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Waiting 9 more seconds"));
     QAccessibleInterface* pageA = QAccessible::queryAccessibleInterface(page.get());
     EXPECT_GE(pageA->indexOfChild(a), 0) << "listed while it shows";
     page.reset();

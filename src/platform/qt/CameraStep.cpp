@@ -11,6 +11,7 @@
 #include <memory>
 #include <thread>
 
+#include "platform/qt/PageFrame.h"
 #include "platform/qt/PageWindow.h"
 #include "platform/qt/Shell.h"
 #include "platform/qt/WaitOverlay.h"
@@ -29,9 +30,9 @@ void RunCameraWork(CPageWindow* page, const std::function<void()>& work, const s
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
 
-    // The overlay's Cancel takes the focus while it shows; afterwards it goes
-    // back where the user was, not to whatever control follows Cancel.
-    const QPointer<QWidget> focusBefore = page != nullptr ? page->focusWidget() : nullptr;
+    // The overlay's Cancel takes the focus while it shows (the overlay is
+    // deleted below, before this gives the focus back).
+    const CFocusReturn focusBack(page);
     QPointer<CWaitOverlay> overlay;
     bool arrowForCancel = false;
     QTimer overlayTimer;
@@ -63,8 +64,6 @@ void RunCameraWork(CPageWindow* page, const std::function<void()>& work, const s
     if (page != nullptr)
         page->SetBusyInputTarget(nullptr);
     delete overlay.data();
-    if (focusBefore && focusBefore->isEnabled() && !focusBefore->isHidden())
-        focusBefore->setFocus(Qt::OtherFocusReason);
     if (arrowForCancel && QGuiApplication::overrideCursor() != nullptr)
         QGuiApplication::changeOverrideCursor(QCursor(Qt::WaitCursor));
 }

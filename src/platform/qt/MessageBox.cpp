@@ -204,18 +204,7 @@ int AfxMessageBox(const std::u16string& text, unsigned type, QWidget* parent)
         std::fprintf(stderr, "message box (not shown, offscreen): %s\n", body.toLocal8Bit().constData());
         return DefaultAnswer(type);
     }
-    // The field the message is about (a page focuses it before asking), or
-    // where the user was, has the focus again once the box is answered (a
-    // box inside the window takes the focus from the page while it shows).
-    const QPointer<QWidget> focusBefore = owner != nullptr ? owner->focusWidget() : nullptr;
-    struct RestoreFocus {
-        const QPointer<QWidget>& widget;
-        ~RestoreFocus()
-        {
-            if (widget && widget->isEnabled() && !widget->isHidden())
-                widget->setFocus(Qt::OtherFocusReason);
-        }
-    } restoreFocus{focusBefore};
+    const CFocusReturn focusBack(owner);
     CWindowBox box(IconOf(type), ProgramTitle(), body, owner);
     box.setTextFormat(Qt::PlainText);
     for (const ButtonMap& b : buttons)

@@ -40,21 +40,18 @@ void CPageFrame::SetPage(QWidget* page)
     GiveFocusTo(page);
 }
 
-// A new window gets the keyboard focus on its first control when the
-// desktop activates it; a page shown in a window that stays active gets it
-// here, the same way: the control the page asked for, else the first in
-// its tab order.
+// The page chooses the control the keyboard starts on as it is shown
+// (CPicDialog::InitialFocus). A new window gets that control when the desktop
+// activates it; a page shown in a window that stays active gets it here. The
+// window never picks a control of its own.
 void CPageFrame::GiveFocusTo(QWidget* page)
 {
     QWidget* now = QApplication::focusWidget();
     if (now != nullptr && page->isAncestorOf(now))
         return;
     QWidget* asked = page->focusWidget();
-    if (asked != nullptr && page->isAncestorOf(asked) && asked->isVisible() && asked->isEnabled()) {
-        asked->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    focusNextPrevChild(true);
+    const bool usable = asked != nullptr && page->isAncestorOf(asked) && asked->isVisible() && asked->isEnabled();
+    (usable ? asked : page)->setFocus(Qt::OtherFocusReason);
 }
 
 // The desktop's close button or close request: the page decides (it reports
@@ -72,6 +69,14 @@ void CPageFrame::closeEvent(QCloseEvent* e)
         QCloseEvent pageClose;
         QCoreApplication::sendEvent(m_page, &pageClose);
     }
+}
+
+CFocusReturn::CFocusReturn(const QWidget* where) : m_before(where != nullptr ? where->focusWidget() : nullptr) {}
+
+CFocusReturn::~CFocusReturn()
+{
+    if (m_before && m_before->isEnabled() && !m_before->isHidden())
+        m_before->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace orv

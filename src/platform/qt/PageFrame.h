@@ -45,4 +45,21 @@ private:
     bool m_bClosing = false;
 };
 
+// While a box or a wait panel shows inside the window it holds the keyboard
+// focus; when it is gone the focus goes back to the control that had it in
+// `where` (the field a message is about, which the page focuses before
+// asking, or where the user was), not to whatever follows in the tab
+// order. Made before the box or panel opens; gives the focus back when it
+// goes out of scope, if that control can still take it.
+class CFocusReturn {
+public:
+    explicit CFocusReturn(const QWidget* where);
+    ~CFocusReturn();
+    CFocusReturn(const CFocusReturn&) = delete;
+    CFocusReturn& operator=(const CFocusReturn&) = delete;
+
+private:
+    QPointer<QWidget> m_before;
+};
+
 } // namespace orv

@@ -75,7 +75,11 @@ void CWaitOverlay::showEvent(QShowEvent* e)
 
 void CWaitOverlay::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape) {
+    // Enter on the focused Cancel presses it, as Enter presses a focused
+    // button on the pages; left to the page below, it would mean the page's
+    // forward button instead.
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (e->key() == Qt::Key_Escape || (enter && m_cancel->hasFocus())) {
         Cancel();
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The panel a page shows over itself while a camera step takes long: one line
-// of text and a Cancel button. Escape anywhere on it means Cancel. Camera
-// and skin text is shown as plain text.
+// of text and a Cancel button. Escape anywhere on it, or Enter on the focused
+// Cancel, means Cancel. Camera and skin text is shown as plain text.
 #include <QFrame>
 
 #include <functional>

@@ -1,0 +1,167 @@
+#include "skin/DevicePixelAccessible.h"
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QList>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+
+namespace orv {
+
+namespace {
+
+// Qt keeps a screen's top-left corner at the same coordinates in logical and
+// in device pixels and scales everything else from that corner.
+struct ScreenScale {
+    QPointF origin;
+    qreal factor = 1.0;
+};
+
+ScreenScale ScaleOf(const QObject* object)
+{
+    const QScreen* screen = nullptr;
+    if (object && object->isWidgetType())
+        screen = static_cast<const QWidget*>(object)->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    return {QPointF(screen->geometry().topLeft()), screen->devicePixelRatio()};
+}
+
+QRect ToDevice(const QRect& r, const ScreenScale& s)
+{
+    // An empty rectangle is what a hidden control reports: it has no place.
+    if (s.factor == 1.0 || r.isNull())
+        return r;
+    const QPointF topLeft = (QPointF(r.topLeft()) - s.origin) * s.factor + s.origin;
+    return {topLeft.toPoint(), r.size() * s.factor};
+}
+
+// A device pixel lies inside the logical pixel that covers it.
+QPoint FromDevice(const QPoint& p, const ScreenScale& s)
+{
+    if (s.factor == 1.0)
+        return p;
+    const QPointF logical = (QPointF(p) - s.origin) / s.factor + s.origin;
+    return {static_cast<int>(std::floor(logical.x())), static_cast<int>(std::floor(logical.y()))};
+}
+
+// Passes every question on to the interface it wraps; only places are
+// translated. The text interface is wrapped too, because it answers with
+// character boxes on the screen and finds characters at screen points.
+class CDevicePixelInterface final : public QAccessibleInterface, public QAccessibleTextInterface {
+public:
+    explicit CDevicePixelInterface(QAccessibleInterface* inner) : m_pInner(inner) {}
+
+    bool isValid() const override { return m_pInner->isValid(); }
+    QObject* object() const override { return m_pInner->object(); }
+    QWindow* window() const override { return m_pInner->window(); }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        return m_pInner->relations(match);
+    }
+    QAccessibleInterface* focusChild() const override { return m_pInner->focusChild(); }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QPoint p = FromDevice(QPoint(x, y), Scale());
+        return m_pInner->childAt(p.x(), p.y());
+    }
+    QAccessibleInterface* parent() const override { return m_pInner->parent(); }
+    QAccessibleInterface* child(int index) const override { return m_pInner->child(index); }
+    int childCount() const override { return m_pInner->childCount(); }
+    int indexOfChild(const QAccessibleInterface* child) const override { return m_pInner->indexOfChild(child); }
+    QString text(QAccessible::Text t) const override { return m_pInner->text(t); }
+    void setText(QAccessible::Text t, const QString& text) override { m_pInner->setText(t, text); }
+    QRect rect() const override { return ToDevice(m_pInner->rect(), Scale()); }
+    QAccessible::Role role() const override { return m_pInner->role(); }
+    QAccessible::State state() const override { return m_pInner->state(); }
+    QColor foregroundColor() const override { return m_pInner->foregroundColor(); }
+    QColor backgroundColor() const override { return m_pInner->backgroundColor(); }
+    void virtual_hook(int id, void* data) override { m_pInner->virtual_hook(id, data); }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return Text() ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+        return m_pInner->interface_cast(t);
+    }
+
+    // The text interface, for the controls whose own interface has one.
+    void selection(int index, int* start, int* end) const override { Text()->selection(index, start, end); }
+    int selectionCount() const override { return Text()->selectionCount(); }
+    void addSelection(int start, int end) override { Text()->addSelection(start, end); }
+    void removeSelection(int index) override { Text()->removeSelection(index); }
+    void setSelection(int index, int start, int end) override { Text()->setSelection(index, start, end); }
+    int cursorPosition() const override { return Text()->cursorPosition(); }
+    void setCursorPosition(int position) override { Text()->setCursorPosition(position); }
+    QString text(int start, int end) const override { return Text()->text(start, end); }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
+    {
+        return Text()->textBeforeOffset(offset, type, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
+    {
+        return Text()->textAfterOffset(offset, type, start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
+    {
+        return Text()->textAtOffset(offset, type, start, end);
+    }
+    int characterCount() const override { return Text()->characterCount(); }
+    QRect characterRect(int offset) const override { return ToDevice(Text()->characterRect(offset), Scale()); }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return Text()->offsetAtPoint(FromDevice(point, Scale()));
+    }
+    void scrollToSubstring(int start, int end) override { Text()->scrollToSubstring(start, end); }
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        return Text()->attributes(offset, start, end);
+    }
+
+private:
+    QAccessibleTextInterface* Text() const { return m_pInner->textInterface(); }
+    ScreenScale Scale() const { return ScaleOf(m_pInner->object()); }
+
+    // Qt's cache owns it, as it owns this wrapper: both are kept under the
+    // same widget and deleted with it.
+    QAccessibleInterface* m_pInner;
+};
+
+// The widgets whose interface the other factories are being asked for, from
+// inside this factory (they must not be wrapped a second time).
+QList<const QObject*>& BeingWrapped()
+{
+    static QList<const QObject*> objects;
+    return objects;
+}
+
+// Qt has no public way to call its own widget factory, so this one asks for
+// the widget's interface once more while it stands aside: Qt's factories
+// (or the skin's) make and cache the real interface, and the wrapper made
+// here is cached after it. Qt's cache answers every later question about
+// the widget with the entry made last, the wrapper.
+QAccessibleInterface* WrapInDevicePixels(const QString&, QObject* object)
+{
+    if (!object || !object->isWidgetType() || BeingWrapped().contains(object))
+        return nullptr;
+    BeingWrapped().push_back(object);
+    QAccessibleInterface* inner = QAccessible::queryAccessibleInterface(object);
+    BeingWrapped().removeOne(object);
+    return inner ? new CDevicePixelInterface(inner) : nullptr;
+}
+
+} // namespace
+
+void InstallDevicePixelAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(WrapInDevicePixels);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace orv
