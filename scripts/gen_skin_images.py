@@ -732,7 +732,8 @@ def painted_texts():
             elif kind == 'info' and item[1] not in seen:
                 rows.append((item[1], item[2], f'info box, at most {item[7]} line(s) of {item[5] - 48} px at 12 px'))
             elif kind == 'heading' and item[1] not in seen:
-                rows.append((item[1], item[2], f'heading in capitals, one line of {heading_room[item[1]]} px, bold 12 px'))
+                rows.append((item[1], item[2],
+                             f'heading in capitals, one line of {heading_room[item[1]]} px, bold 12 px'))
             if kind in ('note', 'info', 'heading'):
                 seen.add(item[1])
     return rows
