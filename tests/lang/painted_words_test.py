@@ -28,24 +28,29 @@ HEADING = (20, 64, 620, 100)        # the page's heading line (gen_skin_images: 
 SCALE = 4                           # OCR reads small text better enlarged
 
 
-def ocr(img, model):
-    """The text tesseract reads in `img` (one line)."""
+def ocr(img, model, inset=0):
+    """The text tesseract reads in `img` (one line), made dark on light:
+    `inset` page pixels of edge (a button's border) cut off; light text on
+    a dark ground (a primary button) is told from it by being far lighter."""
     big = img.resize((img.width * SCALE, img.height * SCALE), Image.LANCZOS)
-    gray = ImageOps.autocontrast(ImageOps.grayscale(big))
-    # Dark text on light ground, whatever the button's colours.
-    if sum(gray.getdata()) / (gray.width * gray.height) < 128:
-        gray = ImageOps.invert(gray)
-    gray = ImageOps.expand(gray, border=20, fill=255)
+    gray = ImageOps.grayscale(big)
+    gray = gray.crop((inset * SCALE, inset * SCALE, gray.width - inset * SCALE, gray.height - inset * SCALE))
+    if sum(gray.getdata()) / (gray.width * gray.height) >= 128:
+        text = ImageOps.autocontrast(gray)
+    else:
+        text = gray.point(lambda v: 0 if v > 200 else 255)
+    text = ImageOps.expand(text, border=20, fill=255)
     with tempfile.NamedTemporaryFile(suffix='.png') as f:
-        gray.save(f.name)
+        text.save(f.name)
         run = subprocess.run(['tesseract', f.name, 'stdout', '-l', model, '--psm', '7'],
                              capture_output=True, text=True, check=True)
     return run.stdout.strip()
 
 
-def normal(text, code):
-    text = text.casefold()
-    return ''.join(text.split()) if code == 'ja' else ' '.join(text.split())
+def normal(text):
+    """Letters and digits only, in one case: an icon read as '>' or a
+    space between two Japanese characters does not count."""
+    return ''.join(ch for ch in text.casefold() if ch.isalnum())
 
 
 def similar(a, b):
@@ -92,11 +97,11 @@ def main():
                 crop = shot.crop(box)
                 if not same_pixels(crop, picture):
                     failures.append(f'{code} {what}: the page does not show the language\'s picture')
-                read = ocr(crop, model)
-                mine, theirs = similar(normal(read, code), normal(want, code)), \
-                    similar(normal(read, code), normal(english_text, code))
+                read = ocr(crop, model, inset=4 if what == 'Next' else 0)
+                mine, theirs = similar(normal(read), normal(want)), similar(normal(read), normal(english_text))
                 print(f'{code} {what}: OCR "{read}", translation "{want}" ({mine:.2f}), English ({theirs:.2f})')
-                if mine < 0.8 or mine <= theirs:
+                # The icon beside a caption may be read as a letter or two.
+                if (normal(want) not in normal(read) and mine < 0.8) or mine <= theirs:
                     failures.append(f'{code} {what}: OCR read "{read}", not "{want}"')
     for f in failures:
         print('FAIL:', f)
