@@ -19,6 +19,10 @@ endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/data/Orvanta.ini DESTINATION ${ORVANTA_DATA_INSTALL_DIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/Image ${CMAKE_SOURCE_DIR}/data/tOrvanta
   DESTINATION ${ORVANTA_DATA_INSTALL_DIR})
+# The translations beside the settings file: each language's texts and
+# pictures (the English template is for translators, not installed).
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/lang DESTINATION ${ORVANTA_DATA_INSTALL_DIR}
+  PATTERN "*.template.ini" EXCLUDE)
 
 # Desktop menu entry, AppStream metainfo and the program's icon.
 install(FILES ${ORVANTA_PACKAGING_DIR}/org.orvanta.orvanta.desktop
@@ -86,7 +90,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's Wayland platform plugin: without it the wizard runs on a Wayland
 # desktop only through XWayland, where a window cannot tell the compositor
 # what it is. Recommended, not required: X11 desktops do without it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Chinese and Japanese live text needs a font with their characters; the
+# toolkit's translations name the message boxes' buttons in the user's
+# language. Both only recommended: English and the Latin languages need
+# neither.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-noto-cjk, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

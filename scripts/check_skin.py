@@ -13,15 +13,26 @@ columns, the text of every numbered message the wizard shows, a built-in
 name for every control and a title for every page (ControlNames.def,
 PageTexts.def), and (unless
 --no-images) that data/Image is exactly what gen_skin_images.py makes.
+
+Then every translation data/lang/<code>/Orvanta.ini beside the settings
+file: UTF-8 with CR LF, only keys the English template has, every message
+the wizard can show, the same placeholders as English, the kept terms, every
+painted text fitting its room, its pictures exactly what the generator makes
+(unless --no-images), the template and the desktop entry and metainfo
+current. `--lang-file CODE=FILE` checks one translation file anywhere
+(without its pictures).
 Exit status 0 when nothing is wrong; warnings do not fail.
 """
 import argparse
+import concurrent.futures
 import os
 import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_skin_images as gen  # noqa: E402
+import lang_desktop  # noqa: E402
+import lang_template  # noqa: E402
 
 from PIL import Image, ImageDraw  # noqa: E402
 
@@ -245,6 +256,107 @@ def check_shared(prof, rep):
             rep.error(f'[Message] Message{number} has no text')
 
 
+# Words a translation keeps as they are, wherever the English text has them.
+KEPT = ['orvanta-cli doctor', 'tOrvanta', 'rp_filter', '62976', 'Orvanta']
+MAX_TRANSLATED = 511
+PLACEHOLDER = re.compile(r'%[1-9]')
+
+
+def template_keys():
+    """{(section, key) in lower case: (section, key, English text)} of the
+    translation template."""
+    return {(section.lower(), key.lower()): (section, key, text)
+            for section, rows in lang_template.english_sections() for key, text, _note in rows}
+
+
+def check_translation(code, path, rep, images=True, template=None):
+    """One translation file: encoding, keys, messages, placeholders, kept
+    words, painted texts that fit, and (with `images`) its pictures."""
+    template = template or template_keys()
+    where = f'{code}: {path}'
+    raw = open(path, 'rb').read()
+    if raw.startswith(b'\xef\xbb\xbf'):
+        rep.error(f'{where}: starts with a byte-order mark')
+    try:
+        text = raw.decode('utf-8-sig')
+    except UnicodeDecodeError as e:
+        rep.error(f'{where}: byte {e.start} is not UTF-8')
+        return
+    lf, crlf = raw.count(b'\n'), raw.count(b'\r\n')
+    if lf != crlf:
+        rep.error(f'{where}: {lf - crlf} of {lf} lines do not end in CR LF')
+    prof = gen.Profile(text)
+    seen = set()
+    for section, entries in prof.sections:
+        for key, value in entries:
+            name = (section.lower(), key.lower())
+            if name in seen:
+                rep.warn(f'{where}: [{section}] {key} given twice; the first one counts')
+                continue
+            seen.add(name)
+            if name not in template:
+                rep.error(f'{where}: [{section}] {key} is no key of the English template')
+                continue
+            english = template[name][2]
+            if len(value) > MAX_TRANSLATED:
+                rep.error(f'{where}: [{section}] {key} is longer than {MAX_TRANSLATED} characters')
+            if len(value) >= 2 and value[0] in '"\'' and value[-1] == value[0]:
+                rep.error(f'{where}: [{section}] {key} begins and ends with {value[0]}, which the reader drops')
+            if sorted(PLACEHOLDER.findall(value)) != sorted(PLACEHOLDER.findall(english)):
+                rep.error(f'{where}: [{section}] {key}: placeholders {" ".join(PLACEHOLDER.findall(value)) or "none"}'
+                          f', English has {" ".join(PLACEHOLDER.findall(english)) or "none"}')
+            if '\\\\' in value and section.lower() != 'message':
+                rep.error(f'{where}: [{section}] {key}: "\\\\" breaks lines only in [Message]')
+            for word in KEPT:
+                if word in english and word not in value:
+                    rep.error(f'{where}: [{section}] {key} lacks "{word}", which stays as it is')
+    for name, (section, key, _english) in template.items():
+        if prof.get(section, key):
+            continue
+        if section.lower() == 'message':
+            rep.error(f'{where}: [Message] {key} missing: the wizard shows it in English')
+        else:
+            rep.warn(f'{where}: [{section}] {key} missing: it stays English')
+    english = gen.Profile.load(gen.INI)
+    try:
+        made = gen.build(english, code, prof)
+    except SystemExit as e:
+        rep.error(f'{where}: {e}')
+        return
+    if images:
+        out = os.path.join(gen.LANG_DIR, code, 'Image')
+        bad, extra = gen.compare(made, out)
+        for name in bad:
+            rep.error(f'{code}: {name}: not what gen_skin_images.py --lang {code} makes; run it again')
+        for name in extra:
+            rep.error(f'{code}: {name}: not made by gen_skin_images.py')
+
+
+def check_languages(ini, images, rep):
+    """Every translation beside the default skin's settings file, the
+    template and the packaging fields made from them."""
+    if os.path.abspath(ini) != os.path.abspath(gen.INI):
+        return
+    if lang_template.template() != open(lang_template.TEMPLATE, encoding='utf-8', newline='').read():
+        rep.error('data/lang/en.template.ini is out of date: run scripts/lang_template.py --write')
+    # Drawing a language's pictures takes a while: the languages are
+    # checked side by side, one process per core.
+    codes = gen.languages()
+    with concurrent.futures.ProcessPoolExecutor(max_workers=max(1, min(len(codes), os.cpu_count() or 1))) as pool:
+        for errors, warnings in pool.map(check_language, codes, [images] * len(codes)):
+            rep.errors += errors
+            rep.warnings += warnings
+    for problem in lang_desktop.problems():
+        rep.error(problem)
+
+
+def check_language(code, images):
+    """(errors, warnings) of one shipped translation."""
+    rep = Report()
+    check_translation(code, os.path.join(gen.LANG_DIR, code, 'Orvanta.ini'), rep, images)
+    return rep.errors, rep.warnings
+
+
 def draw_mockup(prof, page, image_dir, state):
     """A preview of a page: background, picture buttons and stand-ins for the
     system controls (edits, lists, radios), in the state named."""
@@ -304,8 +416,18 @@ def main():
     ap.add_argument('--ini', default=gen.INI)
     ap.add_argument('--no-images', action='store_true', help='skip comparing data/Image with the generator')
     ap.add_argument('--mockups', metavar='DIR', help='also draw a preview of every page into DIR')
+    ap.add_argument('--lang-file', metavar='CODE=FILE', help='check only this translation file')
     args = ap.parse_args()
     rep = Report()
+    if args.lang_file:
+        code, _, path = args.lang_file.partition('=')
+        check_translation(code, path, rep, images=False)
+        for w in rep.warnings:
+            print('warning:', w)
+        for e in rep.errors:
+            print('error:', e)
+        print(f'check_skin: {code}: {len(rep.errors)} errors, {len(rep.warnings)} warnings')
+        return 1 if rep.errors else 0
     raw = open(args.ini, 'rb').read()
     check_text(raw, rep)
     prof = gen.Profile(raw.decode('utf-8', 'replace'))
@@ -319,6 +441,7 @@ def main():
             path = os.path.join(image_dir, name)
             if not os.path.exists(path) or open(path, 'rb').read() != data:
                 rep.error(f'{name}: not what gen_skin_images.py makes; run it again')
+    check_languages(args.ini, not args.no_images, rep)
     if args.mockups:
         os.makedirs(args.mockups, exist_ok=True)
         for page in PAGES:

@@ -27,6 +27,20 @@ from PIL import Image, ImageDraw, ImageFont
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 INI = os.path.join(ROOT, 'data', 'Orvanta.ini')
 FONT_DIR = '/usr/share/fonts/truetype/dejavu'
+CJK_DIR = '/usr/share/fonts/opentype/noto'
+LANG_DIR = os.path.join(ROOT, 'data', 'lang')
+# Section of a translation file that holds the words painted into pictures.
+PICTURE_SECTION = 'Picture'
+
+# Faces per language: (regular file, bold file, face index in the
+# collection). Latin languages keep DejaVu; Chinese and Japanese need Noto
+# CJK (Debian's fonts-noto-cjk), each with its own glyph forms.
+FACES = {
+    'latin': (os.path.join(FONT_DIR, 'DejaVuSans.ttf'), os.path.join(FONT_DIR, 'DejaVuSans-Bold.ttf'), 0),
+    'zh_CN': (os.path.join(CJK_DIR, 'NotoSansCJK-Regular.ttc'), os.path.join(CJK_DIR, 'NotoSansCJK-Bold.ttc'), 2),
+    'ja': (os.path.join(CJK_DIR, 'NotoSansCJK-Regular.ttc'), os.path.join(CJK_DIR, 'NotoSansCJK-Bold.ttc'), 0),
+}
+FACE = FACES['latin']
 
 MAX_VALUE = 259
 
@@ -54,7 +68,7 @@ class Profile:
     @classmethod
     def load(cls, path):
         with open(path, 'rb') as f:
-            return cls(f.read().decode('utf-8'))
+            return cls(f.read().decode('utf-8-sig'))
 
     def has(self, section):
         return section.lower() in self._index
@@ -122,11 +136,18 @@ CARD_EDGE = (221, 230, 240)
 WHITE = (255, 255, 255)
 
 
+_FONTS = {}
+
+
 def font(size, bold=False, scale=None):
-    """The font for drawing at the current scale (or at `scale`)."""
-    name = 'DejaVuSans-Bold.ttf' if bold else 'DejaVuSans.ttf'
-    return ImageFont.truetype(os.path.join(FONT_DIR, name), size * (K if scale is None else scale),
-                              layout_engine=ImageFont.Layout.BASIC)
+    """The font of the current language for drawing at the current scale (or
+    at `scale`)."""
+    px = size * (K if scale is None else scale)
+    key = (FACE, bold, px)
+    if key not in _FONTS:
+        _FONTS[key] = ImageFont.truetype(FACE[1] if bold else FACE[0], px, index=FACE[2],
+                                         layout_engine=ImageFont.Layout.BASIC)
+    return _FONTS[key]
 
 
 def text_width(text, size, bold=False):
@@ -232,8 +253,59 @@ def draw_icon(d, kind, cx, cy, color, r=6.0):
                fill=c, width=lw, joint='curve')
 
 
+# ------------------------------------------------------------------- words
+class Texts:
+    """The words painted into the pictures: the English ones of the tables
+    below and of the settings file, each replaced by a translation file's
+    text where it has one (text by text, like the wizard)."""
+
+    def __init__(self, prof, lang=None):
+        self.prof = prof
+        self.lang = lang            # a translation file's Profile, or None
+        self.errors = []            # texts that do not fit their room
+
+    def page(self, page, key, english=''):
+        """A page's `title` or `instruction` (read aloud and painted)."""
+        text = self.prof.get(page, key, english)
+        return self.lang.get(page, key, text) if self.lang else text
+
+    def picture(self, key, english):
+        return self.lang.get(PICTURE_SECTION, key, english) if self.lang else english
+
+    def misfit(self, where, text, room):
+        self.errors.append(f'{where}: "{text}" does not fit {room}')
+
+
+TEXTS = Texts(None)
+# How many pixels a text may shrink below its size before it counts as not
+# fitting: longer words of other languages keep their room this way.
+SHRINK = 2
+
+
+def fit_line(where, text, size, bold, width):
+    """The largest size, down to size - SHRINK, at which `text` fits `width`
+    page pixels on one line; records a misfit (and keeps the smallest size)
+    when none does."""
+    for px in range(size, size - SHRINK - 1, -1):
+        if text_width(text, px, bold) <= width:
+            return px
+    TEXTS.misfit(where, text, f'{width} px at {size - SHRINK} px{" bold" if bold else ""}')
+    return size - SHRINK
+
+
+def fit_lines(where, text, size, width, max_lines):
+    """(size, lines) for a wrapped text of at most `max_lines` lines."""
+    for px in range(size, size - SHRINK - 1, -1):
+        lines = wrap(text, px, width)
+        if len(lines) <= max_lines and all(text_width(line, px) <= width for line in lines):
+            return px, lines
+    TEXTS.misfit(where, text, f'{max_lines} line(s) of {width} px at {size - SHRINK} px')
+    return size - SHRINK, wrap(text, size - SHRINK, width)
+
+
 # ----------------------------------------------------------------- buttons
 # Picture name (without state suffix and .png) -> label, look, icon, icon side.
+# The label is the [Picture] key of the same name in a translation file.
 BUTTONS = {
     'btn_next': ('Next', 'primary', 'next', 'right'),
     'btn_apply': ('Apply', 'primary', 'check', 'left'),
@@ -247,6 +319,8 @@ BUTTONS = {
     'btn_wps': ('WPS set-up', 'secondary', 'wps', 'left'),
 }
 STATES = {'normal': '', 'down': '_down', 'hover': '_hover', 'disabled': '_disabled'}
+BUTTON_PAD = 8                  # free pixels left and right of icon and label
+ICON_W, ICON_GAP = 13, 8
 
 LOOKS = {
     # state: (fill top, fill bottom, border, text, shadow alpha)
@@ -265,8 +339,20 @@ LOOKS = {
 }
 
 
-def draw_button(crop, name, state):
-    label, look, icon, side = BUTTONS[name]
+def button_label(name, w, where):
+    """(label, size, with icon) of a button `w` page pixels wide: the label
+    beside the icon, shrunk by up to SHRINK pixels; a label too long for that
+    drops the icon and may use the whole width inside the padding."""
+    label = TEXTS.picture(name, BUTTONS[name][0])
+    room = w - 2 * BUTTON_PAD - ICON_W - ICON_GAP
+    for px in range(13, 13 - SHRINK - 1, -1):
+        if text_width(label, px, True) <= room:
+            return label, px, True
+    return label, fit_line(f'{where} ({name})', label, 13, True, w - 2 * BUTTON_PAD), False
+
+
+def draw_button(crop, name, state, label, size, with_icon=True):
+    _, look, icon, side = BUTTONS[name]
     top, bottom, border, ink, shadow = LOOKS[look][state]
     w, h = page_size(crop)
     img = crop.convert('RGB')
@@ -284,151 +370,141 @@ def draw_button(crop, name, state):
                         width=SS * K)
     flatten(img, layer)
 
-    f = font(13, bold=True)
+    f = font(size, bold=True)
     shift = 1 if state == 'down' else 0
-    tw = text_width(label, 13, bold=True)
-    gap, iw = 8, 13
-    total = tw + gap + iw
+    tw = text_width(label, size, bold=True)
+    total = tw + (ICON_GAP + ICON_W if with_icon else 0)
     x0 = (w - total) / 2
     cy = h / 2 + shift
-    if side == 'left':
-        icon_cx, text_x = x0 + iw / 2, x0 + iw + gap
+    if not with_icon:
+        text_x = x0
+    elif side == 'left':
+        icon_cx, text_x = x0 + ICON_W / 2, x0 + ICON_W + ICON_GAP
     else:
-        icon_cx, text_x = x0 + tw + gap + iw / 2, x0
-    layer, d = shape_layer(w, h)
-    draw_icon(d, icon, icon_cx, cy, ink + (255,))
-    flatten(img, layer)
+        icon_cx, text_x = x0 + tw + ICON_GAP + ICON_W / 2, x0
+    if with_icon:
+        layer, d = shape_layer(w, h)
+        draw_icon(d, icon, icon_cx, cy, ink + (255,))
+        flatten(img, layer)
     Pen(img).text((round(text_x * K) / K, round(cy * K) / K), label, font=f, fill=ink, anchor='lm')
     return img
 
 
 # ------------------------------------------------------------------- pages
-# Per page: title, description lines and decoration. Labels are placed left of
-# the control section they name, centred on its height.
+# Per page: decoration and the words painted besides the page's `title` and
+# `instruction` (read from the settings file). Every painted word has a key
+# of the [Picture] section of a translation file:
+#   ('label', control, text, x)          key page.control; placed left of the
+#                                        control, centred on its height, and
+#                                        must end 8 px before it
+#   ('note', key, text, x, y, w, lines)  muted text wrapped to w, at most lines
+#   ('info', key, text, x, y, w, h, lines)  a blue box of at least w x h
+#   ('heading', key, text, x, y, w)      a capitalised heading with a rule to x + w
+#   ('rule', y, x0, x1), ('card', x, y, w, h)
 LX = 48         # label column of the form pages
+LABEL_GAP = 8   # a painted label ends this far left of its control
 
 PAGES = {
     'DlgListCam': {
-        'title': 'Select a camera',
-        'text': ['These cameras were found on your network. Select yours and click Next.'],
         'items': [],
     },
     'DlgIdPwd': {
-        'title': 'Sign in to the camera',
-        'text': ['Enter the administrator ID and password of the camera.'],
         'items': [
-            ('label', 'Administrator ID', 'ADMID', LX),
-            ('label', 'Password', 'ADMPWD', LX),
+            ('label', 'ADMID', 'Administrator ID', LX),
+            ('label', 'ADMPWD', 'Password', LX),
             ('rule', 214, LX, 592),
-            ('label', 'New password', 'NEWPWD', LX + 24),
-            ('label', 'Confirm password', 'CHKPWD', LX + 24),
-            ('info', 'The ID and password are the ones you use to sign in to the '
-                     "camera's web page.", LX, 346, 544, 44),
+            ('label', 'NEWPWD', 'New password', LX + 24),
+            ('label', 'CHKPWD', 'Confirm password', LX + 24),
+            ('info', 'DlgIdPwd.info', 'The ID and password are the ones you use to sign in to the '
+                     "camera's web page.", LX, 346, 544, 44, 2),
         ],
     },
     'DlgNetWork': {
-        'title': 'Network settings',
-        'text': ['Choose how the camera gets its IP address on your network.'],
         'items': [
-            ('info', 'Most networks give out addresses automatically (DHCP). Use a '
+            ('info', 'DlgNetWork.info', 'Most networks give out addresses automatically (DHCP). Use a '
                      'fixed address when the camera must always be found at the '
-                     'same place.', 436, 198, 180, 162),
+                     'same place.', 436, 198, 180, 162, 8),
         ],
     },
     'DlgWirelessSele': {
-        'title': 'Wireless set-up',
-        'text': ['How would you like to connect the camera to your wireless network?'],
         'items': [
             ('card', LX, 136, 544, 86),
-            ('note', 'The quick way: press the WPS button on your router, or enter '
-                     'a PIN the wizard shows you.', 92, 178, 480),
+            ('note', 'DlgWirelessSele.WPS', 'The quick way: press the WPS button on your router, or enter '
+                     'a PIN the wizard shows you.', 92, 178, 480, 2),
             ('card', LX, 240, 544, 86),
-            ('note', 'Enter the network name, the security type and the key yourself.',
-             92, 282, 480),
+            ('note', 'DlgWirelessSele.Wireless', 'Enter the network name, the security type and the key yourself.',
+             92, 282, 480, 2),
         ],
     },
     'DlgWireless': {
-        'title': 'Wireless settings',
-        'text': ["Choose the wireless network the camera should join."],
         'items': [
-            ('label', 'Wireless network', 'WLanON', LX),
-            ('label', 'Network name (SSID)', 'SSID', LX),
-            ('label', 'Network type', 'Infrastructure', LX),
-            ('label', 'Channel', 'CHANNEL', LX),
-            ('label', 'Security', 'SecurityMode', LX),
-            ('label', 'Authentication', 'Open', LX),
-            ('note', 'The keys for WEP or WPA are entered on the next page.', LX, 362, 544),
+            ('label', 'WLanON', 'Wireless network', LX),
+            ('label', 'SSID', 'Network name (SSID)', LX),
+            ('label', 'Infrastructure', 'Network type', LX),
+            ('label', 'CHANNEL', 'Channel', LX),
+            ('label', 'SecurityMode', 'Security', LX),
+            ('label', 'Open', 'Authentication', LX),
+            ('note', 'DlgWireless.note', 'The keys for WEP or WPA are entered on the next page.', LX, 362, 544, 2),
         ],
     },
     'DlgWirelessKey': {
-        'title': 'Wireless security key',
-        'text': ['Enter the WEP keys or the WPA pass phrase of your wireless network.'],
         'items': [
-            ('label', 'Key length', 'KEYLEN', LX),
-            ('label', 'Key format', 'KEYFORMAT', LX),
-            ('label', 'Default key', 'DEFKEY', LX),
-            ('info', 'A 64-bit key has 5 characters or 10 hex digits, a 128-bit '
-                     'key 13 characters or 26 hex digits.', 400, 132, 216, 90),
+            ('label', 'KEYLEN', 'Key length', LX),
+            ('label', 'KEYFORMAT', 'Key format', LX),
+            ('label', 'DEFKEY', 'Default key', LX),
+            ('info', 'DlgWirelessKey.info', 'A 64-bit key has 5 characters or 10 hex digits, a 128-bit '
+                     'key 13 characters or 26 hex digits.', 400, 132, 216, 90, 4),
             ('rule', 232, LX, 592),
-            ('label', 'WEP key 1', 'KEY1', LX),
-            ('label', 'WEP key 2', 'KEY2', LX),
-            ('label', 'WEP key 3', 'KEY3', LX),
-            ('label', 'WEP key 4', 'KEY4', LX),
+            ('label', 'KEY1', 'WEP key 1', LX),
+            ('label', 'KEY2', 'WEP key 2', LX),
+            ('label', 'KEY3', 'WEP key 3', LX),
+            ('label', 'KEY4', 'WEP key 4', LX),
             ('rule', 368, LX, 592),
-            ('label', 'WPA pass phrase', 'PKEY', LX),
-            ('note', '8 to 64 characters', 484, 384, 132),
+            ('label', 'PKEY', 'WPA pass phrase', LX),
+            ('note', 'DlgWirelessKey.note', '8 to 64 characters', 484, 384, 132, 2),
         ],
     },
     'DlgWirelessNEW': {
-        'title': 'Wireless settings',
-        'text': ['Choose the wireless network the camera should join and its security.'],
         'items': [
-            ('label', 'Wireless network', 'WLanON', LX),
-            ('label', 'Network name (SSID)', 'SSID', LX),
-            ('label', 'Network type', 'Infrastructure', LX),
-            ('label', 'Channel', 'CHANNEL', LX),
+            ('label', 'WLanON', 'Wireless network', LX),
+            ('label', 'SSID', 'Network name (SSID)', LX),
+            ('label', 'Infrastructure', 'Network type', LX),
+            ('label', 'CHANNEL', 'Channel', LX),
             ('label', 'Authentication', 'Authentication', LX),
             ('label', 'Encryption', 'Encryption', LX),
-            ('label', 'Key', 'KEY', LX),
-            ('note', 'WEP: 5 or 13 characters, or 10 or 26 hex digits. '
-                     'WPA: 8 to 63 characters, or 64 hex digits.', 232, 374, 384),
+            ('label', 'KEY', 'Key', LX),
+            ('note', 'DlgWirelessNEW.note', 'WEP: 5 or 13 characters, or 10 or 26 hex digits. '
+                     'WPA: 8 to 63 characters, or 64 hex digits.', 232, 374, 384, 2),
         ],
     },
     'DlgWPSSET': {
-        'title': 'WPS set-up',
-        'text': ['Connect the camera to your wireless router with Wi-Fi Protected Setup.'],
         'items': [
             ('card', 40, 204, 576, 164),
         ],
     },
     'DlgNetWorkFinish': {
-        'title': 'Review and apply',
-        'text': ['Check the settings below, then click Apply to write them into the camera.'],
         'items': [
-            ('heading', 'Administrator', LX, 132, 400),
-            ('heading', 'Network', LX, 218, 400),
-            ('info', 'Applying can take a moment: the camera may restart with its '
+            ('heading', 'heading.admin', 'Administrator', LX, 132, 400),
+            ('heading', 'heading.network', 'Network', LX, 218, 400),
+            ('info', 'DlgNetWorkFinish.info', 'Applying can take a moment: the camera may restart with its '
                      'new settings. The wizard then searches for cameras again.',
-             456, 152, 160, 128),
+             456, 152, 160, 128, 10),
         ],
     },
     'DlgWirelessFinish': {
-        'title': 'Review and apply',
-        'text': ['Check the settings below, then click Apply to write them into the camera.'],
         'items': [
-            ('heading', 'Administrator', 24, 132, 272),
-            ('heading', 'Network', 24, 218, 272),
-            ('heading', 'Wireless', 328, 132, 288),
+            ('heading', 'heading.admin', 'Administrator', 24, 132, 272),
+            ('heading', 'heading.network', 'Network', 24, 218, 272),
+            ('heading', 'heading.wireless', 'Wireless', 328, 132, 288),
         ],
     },
     'DlgWirelessFinishNEW': {
-        'title': 'Review and apply',
-        'text': ['Check the settings below, then click Apply to write them into the camera.'],
         'items': [
-            ('heading', 'Administrator', 24, 132, 272),
-            ('heading', 'Network', 24, 218, 272),
-            ('heading', 'Wireless', 328, 132, 288),
-            ('info', 'The camera may restart with its new settings.', 328, 338, 288, 40),
+            ('heading', 'heading.admin', 'Administrator', 24, 132, 272),
+            ('heading', 'heading.network', 'Network', 24, 218, 272),
+            ('heading', 'heading.wireless', 'Wireless', 328, 132, 288),
+            ('info', 'DlgWirelessFinishNEW.info', 'The camera may restart with its new settings.',
+             328, 338, 288, 40, 2),
         ],
     },
     'DlgAbout': {
@@ -436,6 +512,54 @@ PAGES = {
         'items': [('rule', 212, LX, 592)],
     },
 }
+HEADER_WORDS = 'Camera Setup Wizard'    # [Picture] header
+TITLE_W = PAGE_W - 2 * 24               # room of a page's heading and its instruction line
+
+
+def is_wide(ch):
+    """Characters of scripts written without spaces: a line may break
+    before or after any of them."""
+    o = ord(ch)
+    return 0x2E80 <= o <= 0x9FFF or 0xF900 <= o <= 0xFAFF or 0xFF00 <= o <= 0xFFEF or 0x3000 <= o <= 0x303F
+
+
+# Punctuation that never starts a line of Chinese or Japanese text.
+NO_LINE_START = set('、。，．：；！？）」』】〕〉》ー々ゃゅょっャュョッ・')
+
+
+def pieces(text):
+    """(piece, space before it) of a text: words of Latin script and single
+    characters of Chinese or Japanese (with the punctuation that must follow
+    them on their line)."""
+    out, word, space = [], '', False
+    for ch in text:
+        if ch.isspace():
+            if word:
+                out.append((word, space))
+                word = ''
+            space = True
+        elif is_wide(ch):
+            if ch in NO_LINE_START and (word or out):
+                if word:
+                    word += ch
+                else:
+                    last, sp = out.pop()
+                    out.append((last + ch, sp))
+                continue
+            if word:
+                out.append((word, space))
+                space = False
+            word = ch
+            out.append((word, space))
+            word, space = '', False
+        else:
+            if word and is_wide(word[-1]):
+                out.append((word, space))
+                word, space = '', False
+            word += ch
+    if word:
+        out.append((word, space))
+    return out
 
 
 def wrap(text, size_or_font, width):
@@ -447,13 +571,13 @@ def wrap(text, size_or_font, width):
     else:
         measure = size_or_font.getlength
     lines, line = [], ''
-    for word in text.split():
-        trial = (line + ' ' + word).strip()
+    for piece, space in pieces(text):
+        trial = line + (' ' if space and line else '') + piece
         if measure(trial) <= width or not line:
             line = trial
         else:
             lines.append(line)
-            line = word
+            line = piece
     if line:
         lines.append(line)
     return lines
@@ -480,16 +604,20 @@ def draw_header(img, height, big=False):
     img.paste(small, (0, 0), small)
     img.paste(h_gradient(PAGE_W * K, 3 * K, TEAL, HEAD_R), (0, height * K))
     dr = Pen(img)
+    words = TEXTS.picture('header', HEADER_WORDS)
     if big:
         draw_logo(img, 88, height // 2, 34)
         dr.text((140, height // 2 - 4), 'Orvanta', font=font(40, True), fill=WHITE, anchor='ls')
-        dr.text((142, height // 2 + 24), 'Camera Setup Wizard', font=font(16), fill=(214, 231, 246),
-                anchor='ls')
+        px = fit_line('header (About page)', words, 16, False, PAGE_W - 24 - 142)
+        dr.text((142, height // 2 + 24), words, font=font(px), fill=(214, 231, 246), anchor='ls')
     else:
         draw_logo(img, 38, height // 2, 13)
         dr.text((60, height // 2), 'Orvanta', font=font(22, True), fill=WHITE, anchor='lm')
-        dr.text((PAGE_W - 24, height // 2), 'Camera Setup Wizard', font=font(12),
-                fill=(200, 220, 240), anchor='rm')
+        # The program's name is DejaVu whatever the language; the room right
+        # of it is measured with the Latin face.
+        name_end = 60 + ImageFont.truetype(FACES['latin'][1], 22).getlength('Orvanta') + 24
+        px = fit_line('header', words, 12, False, PAGE_W - 24 - name_end)
+        dr.text((PAGE_W - 24, height // 2), words, font=font(px), fill=(200, 220, 240), anchor='rm')
 
 
 def draw_footer(img):
@@ -511,9 +639,12 @@ def draw_items(img, prof, page, items):
     for item in items:
         kind = item[0]
         if kind == 'label':
-            _, text, anchor, x = item
-            ax, ay, aw, ah = prof.rect(page + '.' + anchor, default_h=26)
-            dr.text((x, ay + ah / 2), text, font=font(13), fill=LABEL, anchor='lm')
+            _, control, english, x = item
+            key = page + '.' + control
+            text = TEXTS.picture(key, english)
+            ax, ay, aw, ah = prof.rect(key, default_h=26)
+            px = fit_line(key, text, 13, False, ax - LABEL_GAP - x)
+            dr.text((x, ay + ah / 2), text, font=font(px), fill=LABEL, anchor='lm')
         elif kind == 'rule':
             _, y, x0, x1 = item
             dr.hline(x0, y, x1, RULE)
@@ -521,18 +652,21 @@ def draw_items(img, prof, page, items):
             rounded(img, item[1:], CARD, CARD_EDGE)
             dr = Pen(img)
         elif kind == 'note':
-            _, text, x, y, w = item
-            for i, line in enumerate(wrap(text, 12, w)):
-                dr.text((x, y + 17 * i), line, font=font(12), fill=MUTED)
+            _, key, english, x, y, w, max_lines = item
+            px, lines = fit_lines(key, TEXTS.picture(key, english), 12, w, max_lines)
+            for i, line in enumerate(lines):
+                dr.text((x, y + 17 * i), line, font=font(px), fill=MUTED)
         elif kind == 'heading':
-            _, text, x, y, w = item
-            f = font(12, True)
-            dr.text((x, y), text.upper(), font=f, fill=ACCENT)
-            tw = text_width(text.upper(), 12, True)
+            _, key, english, x, y, w = item
+            text = TEXTS.picture(key, english).upper()
+            px = fit_line(f'{page} {key}', text, 12, True, w - 40)
+            f = font(px, True)
+            dr.text((x, y), text, font=f, fill=ACCENT)
+            tw = text_width(text, px, True)
             dr.hline(x + tw + 10, y + 8, x + w, RULE)
         elif kind == 'info':
-            _, text, x, y, w, h = item
-            lines = wrap(text, 12, w - 48)
+            _, key, english, x, y, w, h, max_lines = item
+            px, lines = fit_lines(key, TEXTS.picture(key, english), 12, w - 48, max_lines)
             h = max(h, 22 + 17 * len(lines))     # grow to fit the text
             rounded(img, (x, y, w, h), (238, 246, 253), (205, 225, 244))
             layer, d = shape_layer(*page_size(img))
@@ -540,7 +674,7 @@ def draw_items(img, prof, page, items):
             flatten(img, layer)
             dr = Pen(img)
             for i, line in enumerate(lines):
-                dr.text((x + 34, y + 12 + 17 * i), line, font=font(12), fill=(44, 74, 104))
+                dr.text((x + 34, y + 12 + 17 * i), line, font=font(px), fill=(44, 74, 104))
 
 
 def draw_background(prof, page):
@@ -551,12 +685,58 @@ def draw_background(prof, page):
     else:
         draw_header(img, HEADER_H)
         dr = Pen(img)
-        dr.text((24, 78), spec['title'], font=font(19, True), fill=INK)
-        for i, line in enumerate(spec['text']):
-            dr.text((24, 104 + 18 * i), line, font=font(13), fill=MUTED)
+        title = TEXTS.page(page, 'title')
+        px = fit_line(f'[{page}] title', title, 19, True, TITLE_W)
+        dr.text((24, 78), title, font=font(px, True), fill=INK)
+        line = TEXTS.page(page, 'instruction')
+        px = fit_line(f'[{page}] instruction', line, 13, False, TITLE_W)
+        dr.text((24, 104), line, font=font(px), fill=MUTED)
     draw_footer(img)
     draw_items(img, prof, page, spec['items'])
     return img
+
+
+def painted_texts():
+    """Every word painted into the pictures, as (key of the [Picture]
+    section, English text, what the room allows) in the order of the pages;
+    the page titles and instructions are the pages' own keys."""
+    rows = [('header', HEADER_WORDS, f'one line: {PAGE_W - 24 - 142} px at 16 px on About, about 300 px '
+             'at 12 px on the other pages')]
+    prof = Profile.load(INI)
+    widths = {}
+    for page in prof.page_names():
+        for section in prof.controls(page):
+            normal = prof.get(section, 'normalImage')
+            if normal:
+                base = normal[:-4] if normal.lower().endswith('.png') else normal
+                widths[base] = min(widths.get(base, 10 ** 6), prof.rect(section)[2])
+    for name, (label, *_rest) in BUTTONS.items():
+        room = widths.get(name, 0) - 2 * BUTTON_PAD - ICON_W - ICON_GAP
+        rows.append((name, label, f'button caption, one line of {room} px beside the icon, or '
+                     f'{room + ICON_W + ICON_GAP} px without it, bold 13 px'))
+    heading_room = {}
+    for spec in PAGES.values():
+        for item in spec['items']:
+            if item[0] == 'heading':
+                heading_room[item[1]] = min(heading_room.get(item[1], 10 ** 6), item[5] - 40)
+    seen = set()
+    for page, spec in PAGES.items():
+        for item in spec['items']:
+            kind = item[0]
+            if kind == 'label':
+                _, control, english, x = item
+                ax = prof.rect(page + '.' + control, default_h=26)[0]
+                rows.append((page + '.' + control, english, f'label, one line of {ax - LABEL_GAP - x} px at 13 px'))
+            elif kind == 'note' and item[1] not in seen:
+                rows.append((item[1], item[2], f'note, at most {item[6]} line(s) of {item[5]} px at 12 px'))
+            elif kind == 'info' and item[1] not in seen:
+                rows.append((item[1], item[2], f'info box, at most {item[7]} line(s) of {item[5] - 48} px at 12 px'))
+            elif kind == 'heading' and item[1] not in seen:
+                rows.append((item[1], item[2],
+                             f'heading in capitals, one line of {heading_room[item[1]]} px, bold 12 px'))
+            if kind in ('note', 'info', 'heading'):
+                seen.add(item[1])
+    return rows
 
 
 # -------------------------------------------------------------------- main
@@ -596,13 +776,14 @@ def build_at(prof, scale):
                 sys.exit(f'gen_skin_images: {section}: no button style for {normal}')
             x, y, w, h = prof.rect(section)
             crop = bg.crop((x * K, y * K, (x + w) * K, (y + h) * K))
+            label, size, with_icon = button_label(base, w, section)
             for state, suffix in STATES.items():
                 key = {'normal': 'normalImage', 'down': 'downImage', 'hover': 'hoverImage',
                        'disabled': 'disableImage'}[state]
                 name = prof.get(section, key)
                 if name != base + suffix + '.png':
                     sys.exit(f'gen_skin_images: {section}: {key} should be {base + suffix}.png')
-                data = png_bytes(draw_button(crop, base, state))
+                data = png_bytes(draw_button(crop, base, state, label, size, with_icon))
                 if name in made and made[name][1] != data:
                     sys.exit(f'gen_skin_images: {name} differs between {made[name][0]} and {section}: '
                              'give the button the same size and the same background under it')
@@ -612,44 +793,88 @@ def build_at(prof, scale):
     return files
 
 
-def build(prof):
+def build(prof, lang=None, lang_prof=None):
     """All pictures of the skin, as {file name: PNG bytes}: each picture the
-    settings file names and its @2x companion."""
+    settings file names and its @2x companion, with the words of language
+    `lang` (its translation file's Profile `lang_prof`) or English. Exits
+    listing every text that does not fit its room."""
+    global TEXTS, FACE
+    TEXTS = Texts(prof, lang_prof)
+    FACE = FACES.get(lang, FACES['latin'])
     files = build_at(prof, 1)
+    errors = list(dict.fromkeys(TEXTS.errors))
     for name, data in build_at(prof, 2).items():
         files[hidpi_name(name)] = data
+    FACE = FACES['latin']
+    if errors:
+        sys.exit('gen_skin_images: ' + (lang or 'en') + ': texts that do not fit:\n  ' + '\n  '.join(errors))
     return files
+
+
+def languages():
+    """The languages with a translation file under data/lang."""
+    if not os.path.isdir(LANG_DIR):
+        return []
+    return sorted(d for d in os.listdir(LANG_DIR) if os.path.isfile(os.path.join(LANG_DIR, d, 'Orvanta.ini')))
+
+
+def compare(files, out):
+    """Names of the pictures that differ from or are missing in `out`, and
+    of files there the generator does not make."""
+    bad = [name for name, data in sorted(files.items())
+           if not os.path.exists(os.path.join(out, name)) or open(os.path.join(out, name), 'rb').read() != data]
+    extra = sorted(set(os.listdir(out)) - set(files)) if os.path.isdir(out) else []
+    return bad, extra
+
+
+def write(files, out):
+    os.makedirs(out, exist_ok=True)
+    for name in os.listdir(out):
+        if name not in files and name.lower().endswith('.png'):
+            os.remove(os.path.join(out, name))
+    total = 0
+    for name, data in sorted(files.items()):
+        with open(os.path.join(out, name), 'wb') as f:
+            f.write(data)
+        total += len(data)
+    print(f'gen_skin_images: {len(files)} pictures, {total // 1024} KB in {out}')
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
-    ap.add_argument('--check', action='store_true', help='compare with data/Image, write nothing')
-    ap.add_argument('--out', default=os.path.join(ROOT, 'data', 'Image'))
+    ap.add_argument('--check', action='store_true', help='compare with the picture folders, write nothing')
+    ap.add_argument('--lang', action='append', metavar='CODE',
+                    help='only this language (en: data/Image; repeatable); default: English and every '
+                         'language under data/lang')
+    ap.add_argument('--texts', metavar='FILE', help="with one --lang: take that language's texts from FILE "
+                    'and only check that they fit (nothing is written)')
+    ap.add_argument('--out', help='with one --lang: the folder to write or compare')
     args = ap.parse_args()
-    files = build(Profile.load(INI))
-    if args.check:
-        bad = []
-        for name, data in sorted(files.items()):
-            path = os.path.join(args.out, name)
-            if not os.path.exists(path) or open(path, 'rb').read() != data:
-                bad.append(name)
-        extra = sorted(set(os.listdir(args.out)) - set(files)) if os.path.isdir(args.out) else []
-        for name in bad:
-            print(f'differs or missing: {name}')
-        for name in extra:
-            print(f'not made by the generator: {name}')
-        return 1 if bad or extra else 0
-    os.makedirs(args.out, exist_ok=True)
-    for name in os.listdir(args.out):
-        if name not in files and name.lower().endswith('.png'):
-            os.remove(os.path.join(args.out, name))
-    total = 0
-    for name, data in sorted(files.items()):
-        with open(os.path.join(args.out, name), 'wb') as f:
-            f.write(data)
-        total += len(data)
-    print(f'gen_skin_images: {len(files)} pictures, {total // 1024} KB in {args.out}')
-    return 0
+    prof = Profile.load(INI)
+    langs = args.lang or ['en'] + languages()
+    if (args.texts or args.out) and len(langs) != 1:
+        ap.error('--texts and --out need exactly one --lang')
+    status = 0
+    for lang in langs:
+        if lang == 'en':
+            files, out = build(prof), args.out or os.path.join(ROOT, 'data', 'Image')
+        else:
+            texts = args.texts or os.path.join(LANG_DIR, lang, 'Orvanta.ini')
+            files = build(prof, lang, Profile.load(texts))
+            if args.texts:
+                print(f'gen_skin_images: {lang}: every painted text of {texts} fits')
+                continue
+            out = args.out or os.path.join(LANG_DIR, lang, 'Image')
+        if args.check:
+            bad, extra = compare(files, out)
+            for name in bad:
+                print(f'{out}: differs or missing: {name}')
+            for name in extra:
+                print(f'{out}: not made by the generator: {name}')
+            status |= 1 if bad or extra else 0
+        else:
+            write(files, out)
+    return status
 
 
 if __name__ == '__main__':

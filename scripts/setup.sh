@@ -11,6 +11,7 @@ PACKAGES=(
   qt6-base-dev
   iproute2 procps
   xvfb x11-apps x11-utils xauth imagemagick fonts-dejavu-core
+  fonts-noto-cjk qt6-translations-l10n tesseract-ocr tesseract-ocr-deu tesseract-ocr-jpn
   sway grim qt6-wayland mutter
   python3 python3-pil python3-xlib
   dbus at-spi2-core python3-pyatspi

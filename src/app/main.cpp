@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/AppLanguage.h"
 #include "app/OrvantaApp.h"
 
 int main(int argc, char** argv)
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QApplication::setQuitOnLastWindowClosed(false);
+    orv::StartUiLanguage();
     orv::COrvantaApp program;
     const int rc = program.InitInstance();
     // The run is over: the host, its engine and the search worker are gone

@@ -10,6 +10,7 @@
 #include "platform/qt/WinDefs.h"
 #include "res/Resources.h"
 #include "skin/PicButton.h"
+#include "skin/core/TextOverlay.h"
 #include "skin/core/BuiltinMessages.h"
 
 namespace orv {
@@ -84,8 +85,9 @@ void CDlgListCam::ReadColumns()
         if (m_pList)
             m_pList->InsertColumn(index, Q(title), width);
         // Titles past the table cannot be shown as rows are filled by title.
+        // A translated title is filled by the English title it replaced.
         if (index < kMaxColumns)
-            m_columnTitles[static_cast<std::size_t>(index)] = title;
+            m_columnTitles[static_cast<std::size_t>(index)] = ListColumnRole(ini, kListSection, n);
     }
 }
 

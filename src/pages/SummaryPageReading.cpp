@@ -41,8 +41,7 @@ void CSummaryPage::HideSecrets()
     if (reveal == nullptr)
         return;
     if (reveal->text().isEmpty()) {
-        reveal->setText(QString::fromStdU16String(
-            std::u16string(BuiltinControlName(PageName().toStdU16String(), u"SHOWPWD"))));
+        reveal->setText(QString::fromStdU16String(ControlName(Profile(), PageName().toStdU16String(), u"SHOWPWD")));
     }
     // A skin that does not place it (one written before it existed) gets it
     // right of the password, where the page has room.

@@ -5,6 +5,7 @@
 #include "platform/qt/StdControls.h"
 #include "platform/qt/WinDefs.h"
 #include "skin/PictureFile.h"
+#include "skin/core/TextOverlay.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -34,7 +35,7 @@ CPicDialog::~CPicDialog()
 void CPicDialog::SetupSkinPaths(const QString& pageName)
 {
     const std::string programDir = ProgramFolder();
-    m_profile = LoadProfile(SettingsFileIn(programDir));
+    m_profile = LoadSkinProfile(programDir);
     m_paths = MakeSkinPaths(programDir, *m_profile);
     m_strPageName = pageName;
     m_strImageDir = FromPath(m_paths.imageDir);
@@ -52,7 +53,7 @@ bool CPicDialog::LoadBackground()
     std::u16string name;
     if (!m_profile->Read(m_strPageName.toStdU16String(), u"background", name))
         return false;
-    QPixmap picture = LoadPictureFile(JoinImagePath(m_paths.imageDir, name));
+    QPixmap picture = LoadPictureFile(SkinImagePath(m_paths, name));
     if (picture.isNull())
         return false;
     // Sizes are the page's own pixels, whatever the picture's resolution.

@@ -70,8 +70,8 @@ void CPicDialog::NameControl(const CCtrlItem& item) const
     if (w == nullptr || item.m_nCtrlKind == kText)
         return;
     const auto [page, control] = SplitSection(item.m_strSection);
-    const QString builtin = QString::fromStdU16String(
-        std::u16string(BuiltinControlName(page.toStdU16String(), control.toStdU16String())));
+    const QString builtin =
+        QString::fromStdU16String(ControlName(*m_profile, page.toStdU16String(), control.toStdU16String()));
     const QString& tip = item.m_strTip;
     QString name;
     switch (item.m_nCtrlKind) {

@@ -7,7 +7,7 @@ using namespace orv;
 
 namespace {
 
-const SkinPaths kPaths{"/opt/orv/", "/opt/orv/Orvanta.ini", "/opt/orv/Skin/"};
+const SkinPaths kPaths{"/opt/orv/", "/opt/orv/Orvanta.ini", "/opt/orv/Skin/", ""};
 
 ControlDesc Read(const CProfileFile& f, CtrlRequest req, bool expectOk = true)
 {

@@ -6,7 +6,8 @@
 // DIR defaults to the program's own folder (where the default skin is
 // installed). Without page names every page section of the settings file
 // (a section with a `background`) is rendered. --sample fills the list and
-// the edits with example values.
+// the edits with example values. The pages speak the desktop's language as
+// the wizard would (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
 //
 // --pages renders the wizard's real pages instead (page-<name>.png, names:
 // list, about, wps-direct, idpwd, ...; all without names), filled with
@@ -15,6 +16,7 @@
 #include "PageKinds.h"
 #include "RealPages.h"
 
+#include "app/AppLanguage.h"
 #include "platform/core/WideText.h"
 #include "platform/qt/ListCtrl.h"
 #include "platform/qt/Shell.h"
@@ -22,6 +24,7 @@
 #include "skin/PicDialog.h"
 #include "skin/PicText.h"
 #include "skin/SkinFont.h"
+#include "skin/core/TextOverlay.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,7 +56,9 @@ void FillList(CPicDialog& page, bool sample)
             continue;
         const QString title = QString::fromStdU16String(p.GetString(sec, k + u".column", u""));
         const int at = list->InsertColumn(index, title, p.GetInt(sec, k + u".width", 0));
-        titles.insert(qMin(at, static_cast<int>(titles.size())), title);
+        // A translated title is filled by the English title it replaced.
+        titles.insert(qMin(at, static_cast<int>(titles.size())),
+                      QString::fromStdU16String(ListColumnRole(p, sec, n)));
     }
     if (!sample)
         return;
@@ -152,6 +157,8 @@ int main(int argc, char** argv)
             pages << args[i];
     }
     QDir().mkpath(outDir);
+    // The desktop's language, as the wizard chooses it (LANGUAGE=de ...).
+    StartUiLanguage();
     if (realPages) {
         for (const QString& name : pages) {
             if (!skinshot::RealPageNames().contains(name)) {

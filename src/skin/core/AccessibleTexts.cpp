@@ -1,5 +1,7 @@
 #include "skin/core/AccessibleTexts.h"
 
+#include "skin/core/TextOverlay.h"
+
 #include <algorithm>
 #include <array>
 
@@ -57,6 +59,22 @@ std::u16string_view BuiltinControlName(std::u16string_view page, std::u16string_
             shared = row.name;
     }
     return shared;
+}
+
+std::u16string ControlName(const CProfileFile& profile, std::u16string_view page, std::u16string_view control)
+{
+    std::u16string name;
+    const std::u16string key = u"." + std::u16string(control);
+    if (profile.Read(kControlNameSection, std::u16string(page) + key, name))
+        return name;
+    // A page's own built-in row wins over a shared name from the file: the
+    // shared one may not fit that page ("Next" where the page applies).
+    const std::u16string_view builtin = BuiltinControlName(page, control);
+    if (builtin != BuiltinControlName(u"Any", control))
+        return std::u16string(builtin);
+    if (profile.Read(kControlNameSection, u"Any" + key, name))
+        return name;
+    return std::u16string(builtin);
 }
 
 PageTexts BuiltinPageTexts(std::u16string_view page)

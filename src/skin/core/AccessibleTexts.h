@@ -16,6 +16,11 @@ namespace orv {
 // empty when neither exists.
 std::u16string_view BuiltinControlName(std::u16string_view page, std::u16string_view control);
 
+// The name of control `control` on `page` for a screen reader when the
+// skin gives it no other: the [ControlName] key "<page>.<control>", else
+// "Any.<control>" (a translation's or the skin's), else the built-in name.
+std::u16string ControlName(const CProfileFile& profile, std::u16string_view page, std::u16string_view control);
+
 struct PageTexts {
     std::u16string title;       // the page's accessible name
     std::u16string instruction; // its accessible description

@@ -2,8 +2,11 @@
 
 #include "skin/core/BuiltinMessages.h"
 #include "skin/core/SharedKeys.h"
+#include "skin/core/TextOverlay.h"
 
 #include "platform/core/WideText.h"
+
+#include <sys/stat.h>
 
 #include <cstdlib>
 
@@ -51,7 +54,7 @@ std::string ImageOf(const CProfileFile& p, const SkinPaths& paths, const std::u1
     std::u16string name;
     if (!p.Read(sec, key, name))
         return {};
-    return JoinImagePath(paths.imageDir, name);
+    return SkinImagePath(paths, name);
 }
 
 void ReadItems(const CProfileFile& p, const std::u16string& sec, ControlDesc& d)
@@ -73,12 +76,24 @@ SkinPaths MakeSkinPaths(const std::string& programDir, const CProfileFile& profi
     paths.programDir = programDir;
     paths.iniFile = SettingsFileIn(programDir);
     paths.imageDir = programDir + ToPath(Read(profile, keys::kImagePath)) + "/";
+    paths.languageImageDir = LanguageImageDir(programDir);
     return paths;
 }
 
 std::string JoinImagePath(const std::string& imageDir, const std::u16string& name)
 {
     return imageDir + ToPath(name);
+}
+
+std::string SkinImagePath(const SkinPaths& paths, const std::u16string& name)
+{
+    if (!paths.languageImageDir.empty()) {
+        std::string own = JoinImagePath(paths.languageImageDir, name);
+        struct stat st {};
+        if (stat(own.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            return own;
+    }
+    return JoinImagePath(paths.imageDir, name);
 }
 
 bool ReadControlDesc(const CProfileFile& p, const SkinPaths& paths, const CtrlRequest& req,
@@ -172,7 +187,9 @@ std::u16string MessageText(const CProfileFile& profile, int number)
     if (value == u"0")
         value = BuiltinMessageText(number);
     if (value.empty())
-        return u"Some error occurred, error number is " + WFromInt(number) + u".";
+        return FillPlaceholders(
+            profile.GetString(kWizardTextSection, u"UnknownError", u"Some error occurred, error number is %1."),
+            {WFromInt(number)});
     std::u16string text;
     for (std::size_t i = 0; i < value.size(); ++i) {
         if (value[i] == u'\\' && i + 1 < value.size() && value[i + 1] == u'\\') {

@@ -12,6 +12,9 @@ struct SkinPaths {
     std::string programDir; // with its trailing '/'
     std::string iniFile;    // programDir + "Orvanta.ini"
     std::string imageDir;   // programDir + [Image] path (default "Image") + '/'
+    // The chosen language's pictures (LanguageImageDir), or empty: a picture
+    // found there replaces the one of imageDir.
+    std::string languageImageDir;
 };
 
 // `programDir` must end with '/'. Reads [Image] path from `profile`.
@@ -21,6 +24,10 @@ inline std::string SettingsFileIn(const std::string& programDir) { return progra
 // Image folder + file name, nothing inserted. Backslashes of a skin written
 // for Windows become '/'.
 std::string JoinImagePath(const std::string& imageDir, const std::u16string& name);
+
+// The picture `name` of the skin: the chosen language's own when it has
+// one, else the image folder's.
+std::string SkinImagePath(const SkinPaths& paths, const std::u16string& name);
 
 // Fills `out` from the request's section. False when the factory must not
 // create the control: empty section name, or a picture button without
@@ -34,7 +41,7 @@ int ComboDropHeight(int fontHeight);
 // Text of numbered message `number`: [Message] "Message<n>" with each pair of
 // backslashes turned into CR LF. When the value is missing or exactly "0":
 // the message's built-in text (BuiltinMessages.h), else the generic fallback
-// text.
+// text ([Wizard] UnknownError, %1 the number, or its built-in English).
 std::u16string MessageText(const CProfileFile& profile, int number);
 
 } // namespace orv

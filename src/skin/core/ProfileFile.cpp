@@ -48,10 +48,10 @@ std::u16string_view Unquote(std::u16string_view v)
     return v;
 }
 
-std::u16string CutValue(std::u16string_view v)
+std::u16string CutValue(std::u16string_view v, std::size_t maxValue = CProfileFile::kMaxValue)
 {
-    if (v.size() > CProfileFile::kMaxValue) {
-        v = v.substr(0, CProfileFile::kMaxValue);
+    if (v.size() > maxValue) {
+        v = v.substr(0, maxValue);
         // Never leave half of a surrogate pair at the end.
         if (v.back() >= 0xD800 && v.back() < 0xDC00)
             v.remove_suffix(1);
@@ -87,7 +87,7 @@ bool CProfileFile::NameEqual::operator()(std::u16string_view a, std::u16string_v
     return ProfileNameEqual(a, b);
 }
 
-CProfileFile CProfileFile::Parse(std::string_view bytes)
+CProfileFile CProfileFile::Parse(std::string_view bytes, std::size_t maxValue)
 {
     if (bytes.size() > kMaxFileBytes)
         bytes = bytes.substr(0, kMaxFileBytes);
@@ -120,9 +120,26 @@ CProfileFile CProfileFile::Parse(std::string_view bytes)
         std::u16string_view key = Trim(line.substr(0, eq));
         std::u16string_view value = Unquote(Trim(line.substr(eq + 1)));
         if (current->byKey.emplace(std::u16string(key), current->entries.size()).second)
-            current->entries.push_back(Entry{std::u16string(key), CutValue(value)});
+            current->entries.push_back(Entry{std::u16string(key), CutValue(value, maxValue)});
     }
     return file;
+}
+
+void CProfileFile::Set(std::u16string_view section, std::u16string_view key, std::u16string_view value)
+{
+    auto at = m_byName.find(section);
+    if (at == m_byName.end()) {
+        at = m_byName.emplace(std::u16string(section), m_sections.size()).first;
+        m_sections.push_back(Section{std::u16string(section), {}, {}});
+    }
+    Section& s = m_sections[at->second];
+    const auto entry = s.byKey.find(key);
+    if (entry != s.byKey.end()) {
+        s.entries[entry->second].value = std::u16string(value);
+        return;
+    }
+    s.byKey.emplace(std::u16string(key), s.entries.size());
+    s.entries.push_back(Entry{std::u16string(key), std::u16string(value)});
 }
 
 const CProfileFile::Section* CProfileFile::FindSection(std::u16string_view name) const
@@ -190,7 +207,7 @@ std::vector<std::u16string> CProfileFile::KeyNames(std::u16string_view section) 
     return names;
 }
 
-std::shared_ptr<const CProfileFile> LoadProfile(const std::string& path)
+std::shared_ptr<const CProfileFile> LoadProfile(const std::string& path, std::size_t maxValue)
 {
     struct Cached {
         long long size = -1;
@@ -198,7 +215,8 @@ std::shared_ptr<const CProfileFile> LoadProfile(const std::string& path)
         std::shared_ptr<const CProfileFile> file;
     };
     static std::mutex lock;
-    static std::map<std::string, Cached> cache;
+    // One path is read with one limit; the limit is part of the key anyway.
+    static std::map<std::pair<std::string, std::size_t>, Cached> cache;
 
     struct stat st {};
     if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
@@ -207,7 +225,7 @@ std::shared_ptr<const CProfileFile> LoadProfile(const std::string& path)
     const long long mtimeNs = st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
 
     std::lock_guard<std::mutex> guard(lock);
-    Cached& entry = cache[path];
+    Cached& entry = cache[{path, maxValue}];
     if (entry.file && entry.size == size && entry.mtimeNs == mtimeNs)
         return entry.file;
 
@@ -223,7 +241,7 @@ std::shared_ptr<const CProfileFile> LoadProfile(const std::string& path)
     }
     entry.size = size;
     entry.mtimeNs = mtimeNs;
-    entry.file = std::make_shared<const CProfileFile>(CProfileFile::Parse(bytes));
+    entry.file = std::make_shared<const CProfileFile>(CProfileFile::Parse(bytes, maxValue));
     return entry.file;
 }
 

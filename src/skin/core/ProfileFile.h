@@ -28,8 +28,13 @@ public:
     CProfileFile() = default;
 
     // Decodes and parses a whole file image. Never fails: odd lines are
-    // skipped.
-    static CProfileFile Parse(std::string_view bytes);
+    // skipped. Values are cut to `maxValue` units (translation files, which
+    // are no settings files of the old format, allow longer ones).
+    static CProfileFile Parse(std::string_view bytes, std::size_t maxValue = kMaxValue);
+
+    // Sets `key` of `section` to `value`, adding the section or key at the
+    // end when the file lacks it (the value is stored as given).
+    void Set(std::u16string_view section, std::u16string_view key, std::u16string_view value);
 
     // True when the key holds at least one character; `out` gets the value
     // (cut to kMaxValue) or is cleared.
@@ -89,6 +94,7 @@ bool ProfileNameEqual(std::u16string_view a, std::u16string_view b);
 // unreadable file gives an empty profile, so every key falls back to its
 // default. Results are cached per path and re-read when the file's size or
 // modification time changes.
-std::shared_ptr<const CProfileFile> LoadProfile(const std::string& path);
+std::shared_ptr<const CProfileFile> LoadProfile(const std::string& path,
+                                                std::size_t maxValue = CProfileFile::kMaxValue);
 
 } // namespace orv
