@@ -90,7 +90,6 @@ int main(int argc, char** argv)
     settings.Mac = {2, 0, 0, 0, 0, 1};
     WCopy(settings.CameraIP, u"192.168.0.20");
     settings.AdapterIndex = -1;
-    settings.Kind = 2;
 
     CDlgIdPwd page;
     page.Create();

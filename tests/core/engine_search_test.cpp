@@ -1,5 +1,5 @@
 // The search's pure parts: the request, the reply rules, the address table
-// and the worker bits. No datagram leaves the machine here: the adapters
+// and the worker's end. No datagram leaves the machine here: the adapters
 // given to the engine either have no usable first address or none at all.
 #include <gtest/gtest.h>
 
@@ -89,7 +89,7 @@ TEST(AddressTable, GroupsPerAdapterAndStopsAtEightEntries)
     EXPECT_EQ(e.LocalAddress(1), "");
 }
 
-TEST(Search, WithoutUsableAdapterEndsAtOnceWithEveryBitSet)
+TEST(Search, WithoutUsableAdapterEndsAtOnce)
 {
     CCamEngine e;
     e.SetAdapterSource([] {
@@ -106,6 +106,21 @@ TEST(Search, WithoutUsableAdapterEndsAtOnceWithEveryBitSet)
     EXPECT_EQ(e.CountRecords(), 0);
     EXPECT_EQ(e.SearchedAdapters(), 0);
     EXPECT_EQ(e.Sequence(), static_cast<uint16_t>(seq + 1));
+}
+
+TEST(Search, AnAdapterWhoseSocketCannotOpenIsReportedByName)
+{
+    // An address this machine does not hold: the socket cannot be tied to
+    // it, so nothing is sent and the search says why.
+    CCamEngine e;
+    EXPECT_EQ(e.Status(), SearchStatus::None);
+    e.SetAdapterSource([] { return std::vector<AdapterAddresses>{{"eth9", {"198.18.254.254"}, true}}; });
+    ASSERT_EQ(e.StartSearch(), 0);
+    e.WaitForSearch();
+    EXPECT_TRUE(e.IsSearchDone());
+    EXPECT_EQ(e.Status(), SearchStatus::SocketFailed);
+    EXPECT_EQ(e.SearchedAdapters(), 0);
+    EXPECT_EQ(e.CountRecords(), 0);
 }
 
 TEST(Search, EngineDestroyedWhileSearchingCollectsItsWorker)
