@@ -1,0 +1,79 @@
+#include "wizard/WirelessCodes.h"
+
+namespace orv {
+
+namespace {
+
+struct SecurityRow {
+    WirelessSecurity Id;
+    std::string_view Word;
+    SecurityCodes Codes;
+};
+
+constexpr SecurityRow kSecurities[] = {
+#define WIRELESS_SECURITY(Name, auth, encryption, word) \
+    {WirelessSecurity::Name, word, {static_cast<WirelessAuth>(auth), static_cast<WirelessEncryption>(encryption)}},
+#include "wizard/WirelessCodes.def"
+};
+
+const SecurityRow& RowOf(WirelessSecurity s)
+{
+    for (const SecurityRow& r : kSecurities)
+        if (r.Id == s)
+            return r;
+    return kSecurities[0];
+}
+
+} // namespace
+
+std::optional<WirelessSecurity> FindSecurityWord(std::string_view word)
+{
+    for (const SecurityRow& r : kSecurities)
+        if (word == r.Word)
+            return r.Id;
+    return std::nullopt;
+}
+
+std::string_view SecurityWord(WirelessSecurity s)
+{
+    return RowOf(s).Word;
+}
+
+std::string SecurityWordList(std::string_view lastJoin)
+{
+    std::string out;
+    const std::size_t n = std::size(kSecurities);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i)
+            out += i + 1 == n ? std::string(lastJoin) : std::string(", ");
+        out += kSecurities[i].Word;
+    }
+    return out;
+}
+
+SecurityCodes CodesOf(WirelessSecurity s)
+{
+    return RowOf(s).Codes;
+}
+
+bool SecurityTakesKey(WirelessSecurity s)
+{
+    return CodesOf(s).Encryption != WirelessEncryption::None;
+}
+
+std::string SecurityText(const WizardSettings& s)
+{
+    // No encryption and WEP are named by the encryption alone (WEP keeps the
+    // camera's Open/Shared/Both); the pass-phrase kinds, listed after them,
+    // by the authentication.
+    for (const SecurityRow& r : kSecurities) {
+        const bool byEncryption =
+            r.Codes.Encryption == WirelessEncryption::None || r.Codes.Encryption == WirelessEncryption::Wep;
+        if (byEncryption ? s.EncryptionType == Code(r.Codes.Encryption)
+                         : s.AuthType == Code(r.Codes.Auth))
+            return std::string(r.Word);
+    }
+    return "auth " + std::to_string(s.AuthType) + " encryption " + std::to_string(s.EncryptionType);
+}
+
+} // namespace orv
