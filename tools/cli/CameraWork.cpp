@@ -62,7 +62,7 @@ void AddWireless(Report& r, const WizardSettings& s)
 
 } // namespace
 
-int RunCameraWork(const CameraArgs& args, CCamEngine& engine, WizardSettings& settings, CameraSession& session)
+Exit RunCameraWork(const CameraArgs& args, CCamEngine& engine, WizardSettings& settings, CameraSession& session)
 {
     Report report(args.Json);
     const std::u16string id = U16(args.User), pwd = U16(args.Password);
@@ -71,7 +71,7 @@ int RunCameraWork(const CameraArgs& args, CCamEngine& engine, WizardSettings& se
     if (cmd == "change-password") {
         if (args.Value("--new-password").empty() || args.Value("--new-password") == args.Password) {
             std::fputs("orvanta-cli change-password: --new-password must differ from the current one\n", stderr);
-            return kExitUsage;
+            return Exit::Usage;
         }
         settings.ChangePwd = 1;
         Put(settings.NewPwd, args.Value("--new-password"));
@@ -90,7 +90,7 @@ int RunCameraWork(const CameraArgs& args, CCamEngine& engine, WizardSettings& se
         if (!ResolveFreeAddress(network, engine, settings, neighbours, chosen, why) ||
             !ChooseNetwork(network, probe, why, &engine, neighbours)) {
             std::fprintf(stderr, "orvanta-cli set-network: %s\n", why.text.c_str());
-            return kExitUsage;
+            return Exit::Usage;
         }
         if (!chosen.empty())
             report.Add("freeAddress", chosen);
@@ -116,14 +116,14 @@ int RunCameraWork(const CameraArgs& args, CCamEngine& engine, WizardSettings& se
         NetworkRefusal why;
         if (cmd == "set-network" && !ChooseNetwork(network, settings, why)) {
             std::fprintf(stderr, "orvanta-cli set-network: %s\n", why.text.c_str());
-            return kExitUsage;
+            return Exit::Usage;
         }
         r = session.ApplySettings(false);
     } else if (cmd == "set-wlan") {
         WirelessRefusal why;
         if (!ChooseWireless(args, settings, why)) {
             std::fprintf(stderr, "orvanta-cli set-wlan: %s\n", why.text.c_str());
-            return kExitUsage;
+            return Exit::Usage;
         }
         r = session.ApplySettings(true);
     } else if (cmd == "reset") {
@@ -148,11 +148,11 @@ int RunCameraWork(const CameraArgs& args, CCamEngine& engine, WizardSettings& se
             AddWireless(report, settings);
         } else if (r == PageResult::Failed && session.m_nMsgCode == 0) {
             // The pairing window passed or the camera gave up.
-            return report.Finish(r, 0, Outcome{kExitFailed, "the WPS pairing did not complete"});
+            return report.Finish(r, 0, Outcome{Exit::Failed, "the WPS pairing did not complete"});
         }
     } else {
         std::fprintf(stderr, "orvanta-cli: unknown camera command '%s'\n", cmd.c_str());
-        return kExitUsage;
+        return Exit::Usage;
     }
     if (cmd == "set-network" || cmd == "set-wlan" || cmd == "change-password" || cmd == "reset")
         return report.Finish(r, session.m_nMsgCode, ConfirmChange(args, engine, settings, r, session.m_nMsgCode, report));
