@@ -1,5 +1,7 @@
 #include "wizard/WirelessCodes.h"
 
+#include "wizard/WirelessLogic.h"
+
 namespace orv {
 
 namespace {
@@ -59,6 +61,15 @@ SecurityCodes CodesOf(WirelessSecurity s)
 bool SecurityTakesKey(WirelessSecurity s)
 {
     return CodesOf(s).Encryption != WirelessEncryption::None;
+}
+
+std::vector<int32_t> OfferedCodes(const wchar* capabilityText, std::size_t width, int32_t first)
+{
+    std::vector<int32_t> out;
+    for (std::size_t k = 0; k < width; ++k)
+        if (CapChar(capabilityText, width - 1 - k) == u'1')
+            out.push_back(first + static_cast<int32_t>(k));
+    return out;
 }
 
 std::string SecurityText(const WizardSettings& s)

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "wizard/WizardSettings.h"
 
@@ -50,6 +51,12 @@ std::string SecurityWordList(std::string_view lastJoin = " or ");
 SecurityCodes CodesOf(WirelessSecurity s);
 // Whether the security takes a key (WEP or a pass phrase).
 bool SecurityTakesKey(WirelessSecurity s);
+
+// The codes a capability text the camera read back offers, as the wireless
+// pages read it: character width-1-k is '1' when code first+k is offered
+// (channels: width 32 from 1; modes, encryptions, authentications, WEP key
+// kinds: width 8 from 0). Unlike the pages' lists, no fallback is added.
+std::vector<int32_t> OfferedCodes(const wchar* capabilityText, std::size_t width, int32_t first);
 
 // The word of the camera's current settings when they match a security a
 // user can ask for; otherwise "auth A encryption E".

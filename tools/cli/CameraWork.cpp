@@ -8,6 +8,7 @@
 #include "CameraConfirm.h"
 #include "NetworkOptions.h"
 #include "WirelessOptions.h"
+#include "wizard/WirelessCodes.h"
 #include "engine/CamEngine.h"
 #include "session/CameraSession.h"
 #include "wizard/WpsLogic.h"
@@ -28,17 +29,10 @@ void Put(wchar (&dst)[N], const std::string& utf8)
     WCopy(dst, U16(utf8));
 }
 
-// The choices a read-back capability text offers, read as the wireless pages
-// read it: character width-1-k is "1" when choice first+k is offered.
-std::vector<long long> Offered(const wchar* text, std::size_t width, long long first)
+std::vector<long long> Offered(const wchar* text, std::size_t width, int32_t first)
 {
-    std::vector<long long> out;
-    const std::size_t len = WLen(text, 64);
-    for (std::size_t k = 0; k < width; ++k) {
-        if (width - 1 - k < len && text[width - 1 - k] == u'1')
-            out.push_back(first + static_cast<long long>(k));
-    }
-    return out;
+    const std::vector<int32_t> codes = OfferedCodes(text, width, first);
+    return {codes.begin(), codes.end()};
 }
 
 void AddWireless(Report& r, const WizardSettings& s)
@@ -130,9 +124,10 @@ Exit RunCameraWork(const CameraArgs& args, CCamEngine& engine, WizardSettings& s
         r = session.StepReset();
     } else if (cmd == "wps") {
         // --pbc or --pin, checked before the search.
-        settings.WpsMode = args.Has("--pbc") ? 1 : 2;
+        const WpsMode mode = args.Has("--pbc") ? WpsMode::PushButton : WpsMode::Pin;
+        settings.WpsMode = Code(mode);
         const std::string pin = args.Value("--pin").empty() ? MakeWpsPin() : args.Value("--pin");
-        if (settings.WpsMode == 2)
+        if (mode == WpsMode::Pin)
             report.Add("pin", pin);
         // The key agreement's trace lines stay out of the command's own
         // (JSON) output: they go to the standard error.
