@@ -174,14 +174,6 @@ const CommandHelp* FindCommandHelp(std::string_view name)
     return nullptr;
 }
 
-OptionKind KindOf(const CommandHelp& command, std::string_view option)
-{
-    for (const OptionHelp& o : command.Options)
-        if (option == o.Name)
-            return o.Kind;
-    return OptionKind::Unknown;
-}
-
 void PrintCommandHelp(const CommandHelp& command, std::FILE* out)
 {
     std::fprintf(out, "usage: orvanta-cli %s %s\n%s\n", command.Name, command.Synopsis, command.Purpose);
@@ -215,11 +207,6 @@ bool ParseSeconds(const std::string& text, int& seconds)
         return false;
     seconds = v;
     return true;
-}
-
-bool IsHelp(std::string_view arg)
-{
-    return arg == "--help" || arg == "-h";
 }
 
 void RefuseOption(const CommandHelp& command, std::string_view option)

@@ -1,6 +1,7 @@
 #pragma once
 // Every orvanta-cli command and the options it takes: one table read by the
-// option parsers (unknown options are refused) and by each command's --help
+// command-line parser (CliParser: kinds, value checks, environment
+// fallbacks; unknown options are refused) and by each command's --help
 // (which lists exactly what the parser accepts).
 #include <cstdio>
 #include <string>
@@ -10,7 +11,6 @@
 namespace orvcli {
 
 enum class OptionKind {
-    Unknown,
     Flag,          // --json
     Value,         // --mac MAC
     OptionalValue, // --pin [PIN]: takes the next word unless it is an option
@@ -45,16 +45,11 @@ const CommandHelp* FindCommandHelp(std::string_view name);
 // Every command, in the order the overall usage lists them.
 const std::vector<CommandHelp>& AllCommands();
 
-// How the command takes `option`; Unknown when it does not.
-OptionKind KindOf(const CommandHelp& command, std::string_view option);
 // Whether the command takes words besides its options (a plan, a file).
 bool TakesWords(const CommandHelp& command);
 
 // "usage: orvanta-cli NAME SYNOPSIS", the purpose and one line per option.
 void PrintCommandHelp(const CommandHelp& command, std::FILE* out);
-
-// True for "--help" and "-h".
-bool IsHelp(std::string_view arg);
 
 // --templates DIR: the folder as the template reader wants it, ending in '/'
 // ("tpl" and "tpl/" name the same folder).

@@ -60,11 +60,6 @@ std::string TemplateTextForTerminal(const std::u16string& text)
     return out + Utf8(safe);
 }
 
-std::string TemplateJsonString(const std::u16string& text)
-{
-    return orvcli::JsonText(Utf8(text), orvcli::JsonLayout::Compact);
-}
-
 void PrintParsedTable(const TemplateTable& t, const std::u16string& text, const std::string& file, bool json)
 {
     const bool aborted = ParseAborted(t, text);
