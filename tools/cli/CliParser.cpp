@@ -88,7 +88,9 @@ bool Collect(const CLI::App& sub, const CommandHelp& command, CommandLine& out)
                 out.Typed.insert(o.Name);
         const std::vector<std::string>& results = opt->results();
         if (o.Kind == OptionKind::Flag) {
-            out.Flags.emplace_back(o.Name);
+            // "--json=false" says no.
+            if (opt->as<bool>())
+                out.Flags.emplace_back(o.Name);
         } else if (o.Kind == OptionKind::OptionalValue) {
             out.Flags.emplace_back(o.Name);
             if (!results.empty() && !results.back().empty())
