@@ -193,9 +193,12 @@ std::string TemplateDirOption(const std::string& value)
     return value.back() == '/' ? value : value + '/';
 }
 
-bool ParseSeconds(const std::string& text, int& seconds)
+namespace {
+
+// Decimal digits only (at most `digits` of them) for a number from lo to hi.
+bool ParseBounded(const std::string& text, std::size_t digits, int lo, int hi, int& out)
 {
-    if (text.empty() || text.size() > 4)
+    if (text.empty() || text.size() > digits)
         return false;
     int v = 0;
     for (char c : text) {
@@ -203,10 +206,17 @@ bool ParseSeconds(const std::string& text, int& seconds)
             return false;
         v = v * 10 + (c - '0');
     }
-    if (v < 1 || v > 3600)
+    if (v < lo || v > hi)
         return false;
-    seconds = v;
+    out = v;
     return true;
+}
+
+} // namespace
+
+bool ParseSeconds(const std::string& text, int& seconds)
+{
+    return ParseBounded(text, 4, 1, 3600, seconds);
 }
 
 void RefuseOption(const CommandHelp& command, std::string_view option)
@@ -217,18 +227,7 @@ void RefuseOption(const CommandHelp& command, std::string_view option)
 
 bool ParseJobs(const std::string& text, int& jobs)
 {
-    if (text.empty() || text.size() > 2)
-        return false;
-    int v = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        v = v * 10 + (c - '0');
-    }
-    if (v < 1 || v > kMaxJobs)
-        return false;
-    jobs = v;
-    return true;
+    return ParseBounded(text, 2, 1, kMaxJobs, jobs);
 }
 
 bool TakesWords(const CommandHelp& command)
