@@ -41,14 +41,17 @@ std::string_view SecurityWord(WirelessSecurity s)
     return RowOf(s).Word;
 }
 
-std::string SecurityWordList(std::string_view lastJoin)
+std::string SecurityWordList(bool keyedOnly)
 {
+    std::vector<std::string_view> words;
+    for (const SecurityRow& r : kSecurities)
+        if (!keyedOnly || SecurityTakesKey(r.Id))
+            words.push_back(r.Word);
     std::string out;
-    const std::size_t n = std::size(kSecurities);
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
         if (i)
-            out += i + 1 == n ? std::string(lastJoin) : std::string(", ");
-        out += kSecurities[i].Word;
+            out += i + 1 == words.size() ? " or " : ", ";
+        out += words[i];
     }
     return out;
 }

@@ -46,8 +46,9 @@ constexpr int32_t Code(WpsMode m) { return static_cast<int32_t>(m); }
 std::optional<WirelessSecurity> FindSecurityWord(std::string_view word);
 // The word of a security, as FindSecurityWord reads it.
 std::string_view SecurityWord(WirelessSecurity s);
-// "none, wep, wpa or wpa2": every word, for messages.
-std::string SecurityWordList(std::string_view lastJoin = " or ");
+// "none, wep, wpa or wpa2": every word, for messages; with `keyedOnly` only
+// the words of the securities that take a key ("wep, wpa or wpa2").
+std::string SecurityWordList(bool keyedOnly = false);
 SecurityCodes CodesOf(WirelessSecurity s);
 // Whether the security takes a key (WEP or a pass phrase).
 bool SecurityTakesKey(WirelessSecurity s);

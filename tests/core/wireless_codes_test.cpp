@@ -27,6 +27,7 @@ TEST(WirelessCodes, EveryWordNamesTheSettingsItSets)
     EXPECT_FALSE(FindSecurityWord("WPA2"));
     EXPECT_FALSE(FindSecurityWord("wpa3"));
     EXPECT_EQ(SecurityWordList(), "none, wep, wpa or wpa2");
+    EXPECT_EQ(SecurityWordList(true), "wep, wpa or wpa2");
 
     struct Case {
         int32_t Auth, Encryption;

@@ -225,7 +225,7 @@ void CheckRow(PlanRow& row, RowReader& r)
     }
     const bool keyed = row.Security && orv::SecurityTakesKey(*row.Security);
     if (row.Key && !keyed)
-        r.Refuse("key: needs security wep, wpa or wpa2 in the same row");
+        r.Refuse("key: needs security " + orv::SecurityWordList(true) + " in the same row");
     if (keyed && !row.Key)
         r.Refuse("security " + std::string(orv::SecurityWord(*row.Security)) + ": needs a key");
     if (!row.Ok())
