@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config ccache
-  libssl-dev libgtest-dev libbenchmark-dev
+  libssl-dev libgtest-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
   qt6-base-dev
   iproute2 procps
   xvfb x11-apps x11-utils xauth imagemagick fonts-dejavu-core

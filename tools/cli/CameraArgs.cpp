@@ -1,6 +1,7 @@
 #include "CameraArgs.h"
 
 #include "CliOptions.h"
+#include "CliJson.h"
 #include "CliText.h"
 #include "SearchScope.h"
 #include "platform/core/CameraText.h"
@@ -12,16 +13,6 @@
 #include <cstring>
 
 namespace orvcli {
-
-bool IsValuedOption(const char* arg)
-{
-    for (const CommandHelp& c : AllCommands()) {
-        const OptionKind kind = KindOf(c, arg);
-        if (kind == OptionKind::Value)
-            return true;
-    }
-    return false;
-}
 
 bool CameraArgs::Has(const std::string& flag) const
 {
@@ -37,85 +28,37 @@ std::string CameraArgs::Value(const std::string& key, const std::string& fallbac
     return it == Values.end() ? fallback : it->second;
 }
 
-bool ParseCameraArgs(int argc, char** argv, CameraArgs& out)
+void CameraArgsFrom(const CommandLine& line, CameraArgs& out)
 {
-    out.Command = argv[0];
-    const CommandHelp* help = FindCommandHelp(out.Command);
-    if (!help)
-        return false;
-    if (const char* u = std::getenv("ORVANTA_USER"))
-        out.User = u;
-    if (const char* p = std::getenv("ORVANTA_PASSWORD")) {
-        out.Password = p;
+    out.Command = line.Command->Name;
+    for (const auto& [option, value] : line.Values) {
+        if (option == "--mac") out.Mac = value;
+        else if (option == "--templates") out.TemplateDir = TemplateDirOption(value);
+        else if (option == "--interface") out.Interface = value;
+        else if (option == "--user") out.User = value;
+        else if (option == "--to") out.To = value;
+        // The parser checked both: whole seconds from 1 to 3600.
+        else if (option == "--reply-wait") (void)ParseSeconds(value, out.WaitSeconds);
+        else if (option == "--confirm-wait") (void)ParseSeconds(value, out.ConfirmWaitSeconds);
+        else if (option != "--password") out.Values[option] = value;
+    }
+    if (line.Given("--password")) {
+        out.Password = line.Value("--password");
+        out.PasswordGiven = true;
+        out.PasswordOption = line.Typed.count("--password") != 0;
+    } else if (const char* p = std::getenv("ORVANTA_PASSWORD"); p && !*p) {
+        // An empty ORVANTA_PASSWORD is an answer (a camera without a
+        // password), though the parser takes only a non-empty one.
         out.PasswordGiven = true;
     }
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const OptionKind kind = KindOf(*help, arg);
-        if (kind == OptionKind::Unknown) {
-            if (arg.rfind("-", 0) == 0)
-                RefuseOption(*help, arg);
-            else
-                std::fprintf(stderr, "orvanta-cli %s: unexpected '%s'\n", out.Command.c_str(), arg.c_str());
-            return false;
-        }
-        if (arg == "--json") {
-            out.Json = true;
-            continue;
-        }
-        if (arg == "--password-stdin" || arg == "--new-password-stdin") {
-            (arg == "--password-stdin" ? out.PasswordStdin : out.NewPasswordStdin) = true;
-            continue;
-        }
-        if (kind == OptionKind::Flag) {
-            out.Flags.push_back(arg);
-            continue;
-        }
-        const bool hasValue = i + 1 < argc && std::strncmp(argv[i + 1], "--", 2) != 0;
-        if (kind == OptionKind::OptionalValue && !hasValue) {
-            out.Flags.push_back(arg);
-            continue;
-        }
-        if (i + 1 >= argc) {
-            std::fprintf(stderr, "orvanta-cli %s: %s needs a value\n", out.Command.c_str(), arg.c_str());
-            return false;
-        }
-        const std::string value = argv[++i];
-        if (kind == OptionKind::OptionalValue)
-            out.Flags.push_back(arg);
-        if (arg == "--mac") out.Mac = value;
-        else if (arg == "--templates") out.TemplateDir = TemplateDirOption(value);
-        else if (arg == "--interface") {
-            std::string why;
-            if (!AdapterCanBeSearched(value, why)) {
-                std::fprintf(stderr, "orvanta-cli %s: %s\n", out.Command.c_str(), why.c_str());
-                return false;
-            }
-            out.Interface = value;
-        }
-        else if (arg == "--user") out.User = value;
-        else if (arg == "--password") {
-            out.Password = value;
-            out.PasswordGiven = out.PasswordOption = true;
-        }
-        else if (arg == "--to") out.To = value;
-        else if (arg == "--reply-wait") {
-            if (!ParseSeconds(value, out.WaitSeconds)) {
-                std::fprintf(stderr, "orvanta-cli %s: --reply-wait wants whole seconds from 1 to 3600, not '%s'\n",
-                    out.Command.c_str(), value.c_str());
-                return false;
-            }
-        } else if (arg == "--confirm-wait") {
-            if (!ParseSeconds(value, out.ConfirmWaitSeconds)) {
-                std::fprintf(stderr, "orvanta-cli %s: --confirm-wait wants whole seconds from 1 to 3600, not '%s'\n",
-                    out.Command.c_str(), value.c_str());
-                return false;
-            }
-        } else out.Values[arg] = value;
+    for (const std::string& flag : line.Flags) {
+        if (flag == "--json") out.Json = true;
+        else if (flag == "--password-stdin") out.PasswordStdin = true;
+        else if (flag == "--new-password-stdin") out.NewPasswordStdin = true;
+        else out.Flags.push_back(flag);
     }
     if (out.User.empty())
         out.User = "admin";
-    return true;
 }
 
 bool CheckCameraTexts(const CameraArgs& args)
@@ -170,30 +113,28 @@ void PrintCameraUsage(const std::string& command, std::FILE* out)
 
 void Report::Add(const std::string& key, const std::string& value)
 {
-    m_Items.emplace_back(key, JsonString(value));
+    m_Items[key] = value;
     m_Plain.emplace_back(key, Printable(value));
 }
 
 void Report::AddNumber(const std::string& key, long long value)
 {
-    m_Items.emplace_back(key, std::to_string(value));
+    m_Items[key] = value;
     m_Plain.emplace_back(key, std::to_string(value));
 }
 
 void Report::AddList(const std::string& key, const std::vector<long long>& values)
 {
-    std::string json = "[", plain;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        json += (i ? ", " : "") + std::to_string(values[i]);
+    std::string plain;
+    for (std::size_t i = 0; i < values.size(); ++i)
         plain += (i ? " " : "") + std::to_string(values[i]);
-    }
-    m_Items.emplace_back(key, json + "]");
+    m_Items[key] = values;
     m_Plain.emplace_back(key, plain);
 }
 
 void Report::AddBool(const std::string& key, bool value)
 {
-    m_Items.emplace_back(key, value ? "true" : "false");
+    m_Items[key] = value;
     m_Plain.emplace_back(key, value ? "yes" : "no");
 }
 
@@ -202,44 +143,47 @@ Outcome DescribeOutcome(orv::PageResult pageResult, int msgCode)
     using orv::PageResult;
     switch (pageResult) {
     case PageResult::Accepted:
-        return {kExitOk, "done"};
+        return {Exit::Ok, "done"};
     case PageResult::TemplateMissing:
-        return {kExitTemplateMissing, "a template file is missing"};
+        return {Exit::TemplateMissing, "a template file is missing"};
     case PageResult::Refused:
     case PageResult::RefusedOther:
-        return {kExitRefused, "the camera refused the administrator ID or password"};
+        return {Exit::Refused, "the camera refused the administrator ID or password"};
     case PageResult::Failed:
         if (msgCode == orv::kCodeNoReply)
-            return {kExitNoReply, "the camera did not answer"};
+            return {Exit::NoReply, "the camera did not answer"};
         if (msgCode == orv::kCodeNoPushButton)
-            return {kExitCameraError, "the camera does not support WPS push button"};
-        return {kExitCameraError, "the camera reported error code " + std::to_string(msgCode)};
+            return {Exit::CameraError, "the camera does not support WPS push button"};
+        return {Exit::CameraError, "the camera reported error code " + std::to_string(msgCode)};
     default:
-        return {kExitFailed, "failed with result " + std::to_string(orv::ResultNumber(pageResult))};
+        return {Exit::Failed, "failed with result " + std::to_string(orv::ResultNumber(pageResult))};
     }
 }
 
-int Report::Finish(orv::PageResult pageResult, int msgCode)
+Exit Report::Finish(orv::PageResult pageResult, int msgCode)
 {
     return Finish(pageResult, msgCode, DescribeOutcome(pageResult, msgCode));
 }
 
-int Report::Finish(orv::PageResult pageResult, int msgCode, const Outcome& outcome)
+Json Report::JsonOf(orv::PageResult pageResult, int msgCode, const Outcome& outcome) const
 {
-    const int code = outcome.ExitCode;
-    const std::string& message = outcome.Message;
+    Json j = {{"ok", outcome.ExitCode == Exit::Ok}, {"result", orv::ResultNumber(pageResult)}, {"code", msgCode},
+        {"message", outcome.Message}};
+    for (const auto& [k, v] : m_Items.items())
+        j[k] = v;
+    return j;
+}
+
+Exit Report::Finish(orv::PageResult pageResult, int msgCode, const Outcome& outcome)
+{
     if (m_Json) {
-        std::printf("{\"ok\": %s, \"result\": %d, \"code\": %d, \"message\": %s", code == kExitOk ? "true" : "false",
-            orv::ResultNumber(pageResult), msgCode, JsonString(message).c_str());
-        for (const auto& [k, v] : m_Items)
-            std::printf(", %s: %s", JsonString(k).c_str(), v.c_str());
-        std::printf("}\n");
+        PrintJson(JsonOf(pageResult, msgCode, outcome));
     } else {
         for (const auto& [k, v] : m_Plain)
             std::printf("%s: %s\n", k.c_str(), v.c_str());
-        std::fprintf(code == kExitOk ? stdout : stderr, "%s\n", message.c_str());
+        std::fprintf(outcome.ExitCode == Exit::Ok ? stdout : stderr, "%s\n", outcome.Message.c_str());
     }
-    return code;
+    return outcome.ExitCode;
 }
 
 } // namespace orvcli

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "CliExit.h"
+#include "CliJson.h"
+#include "CliParser.h"
 #include "wizard/PageResult.h"
 
 namespace orvcli {
@@ -30,38 +33,17 @@ struct CameraArgs {
     std::string Value(const std::string& key, const std::string& fallback = "") const;
 };
 
-// Exit codes of the camera commands.
-enum Exit {
-    kExitOk = 0,
-    kExitUsage = 2,
-    kExitNotFound = 3,
-    kExitTemplateMissing = 4,
-    kExitRefused = 5,
-    kExitNoReply = 6,
-    kExitCameraError = 7,
-    kExitFailed = 8,
-    // Two or more cameras answer with the MAC: nothing was sent.
-    kExitMacShared = 10,
-    // The camera took the change but did not answer again, as set, within
-    // --confirm-wait.
-    kExitNotConfirmed = 11,
-};
-
 // What a page result (and its message code) means to a command-line user,
 // and the exit code it gives.
 struct Outcome {
-    int ExitCode = kExitOk;
+    Exit ExitCode = Exit::Ok;
     std::string Message;
 };
 Outcome DescribeOutcome(orv::PageResult pageResult, int msgCode);
 
-// True for an option that takes the next argument as its value (in any
-// command's option table).
-bool IsValuedOption(const char* arg);
-
-// False with a message on stderr when the command line is not usable:
-// an option the command does not take, a missing or malformed value.
-bool ParseCameraArgs(int argc, char** argv, CameraArgs& out);
+// The command line as the camera commands (and provision) use it. The
+// parser has refused what cannot be used already.
+void CameraArgsFrom(const CommandLine& line, CameraArgs& out);
 // The command's usage and options, and the exit codes.
 void PrintCameraUsage(const std::string& command, std::FILE* out);
 // False with a message on stderr when a text meant for the camera (ID,
@@ -79,12 +61,14 @@ public:
     void AddBool(const std::string& key, bool value);
     // Prints everything with the outcome of a page result (or the outcome
     // given); returns the exit code.
-    int Finish(orv::PageResult pageResult, int msgCode);
-    int Finish(orv::PageResult pageResult, int msgCode, const Outcome& outcome);
+    Exit Finish(orv::PageResult pageResult, int msgCode);
+    Exit Finish(orv::PageResult pageResult, int msgCode, const Outcome& outcome);
+    // The JSON object Finish prints (for a list of them).
+    Json JsonOf(orv::PageResult pageResult, int msgCode, const Outcome& outcome) const;
 
 private:
     bool m_Json;
-    std::vector<std::pair<std::string, std::string>> m_Items; // value already formatted for JSON
+    Json m_Items = Json::object();
     std::vector<std::pair<std::string, std::string>> m_Plain;
 };
 

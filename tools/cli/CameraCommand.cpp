@@ -80,21 +80,26 @@ void AddNetwork(Report& r, const WizardSettings& s)
     r.AddNumber("wifi", s.WlanEnabled);
 }
 
-int Details(CCamEngine& engine, WizardSettings& settings, CameraSession& session, const CameraArgs& args)
+Exit Details(CCamEngine& engine, WizardSettings& settings, CameraSession& session, const CameraArgs& args)
 {
-    std::printf(args.Json ? "[" : "");
+    Json cameras = Json::array();
     for (int32_t i = 0; i < engine.CountRecords(); ++i) {
         (void)session.PrepareSelected(i);
         Report r(args.Json);
         AddNetwork(r, settings);
-        if (args.Json && i)
-            std::printf(",");
-        if (!args.Json && i)
+        if (args.Json) {
+            cameras.push_back(r.JsonOf(PageResult::Accepted, 0, DescribeOutcome(PageResult::Accepted, 0)));
+            continue;
+        }
+        if (i)
             std::printf("\n");
         r.Finish(PageResult::Accepted, 0);
     }
-    std::printf(args.Json ? "]\n" : "%d camera%s found\n", engine.CountRecords(), engine.CountRecords() == 1 ? "" : "s");
-    return kExitOk;
+    if (args.Json)
+        PrintJson(cameras);
+    else
+        std::printf("%d camera%s found\n", engine.CountRecords(), engine.CountRecords() == 1 ? "" : "s");
+    return Exit::Ok;
 }
 
 } // namespace
@@ -113,10 +118,17 @@ void FindCameras(CCamEngine& engine, const CameraArgs& args)
         std::fprintf(stderr, "orvanta-cli %s: %s\n", args.Command.c_str(), why.c_str());
         return;
     }
+    SearchAndWait(engine);
+}
+
+void SearchAndWait(CCamEngine& engine)
+{
+    // The list page's poll: every 100 ms until the search has ended.
     engine.StartSearch();
     while (!engine.IsSearchDone())
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     engine.WaitForSearch();
+    (void)engine.PollSearching();
 }
 
 bool ParseMacDigits(const std::string& text, MacBytes& mac)
@@ -140,50 +152,47 @@ int FindIndex(const CCamEngine& engine, const std::string& mac)
 
 } // namespace orvcli
 
-int RunCameraWork(const CameraArgs& args, CCamEngine& engine, WizardSettings& settings, CameraSession& session);
+Exit RunCameraWork(const CameraArgs& args, CCamEngine& engine, WizardSettings& settings, CameraSession& session);
 
-int RunCameraCommand(int argc, char** argv)
+Exit RunCameraCommand(const CommandLine& line)
 {
-    CameraArgs args;
-    for (int i = 1; i < argc; ++i) {
-        if (IsHelp(argv[i])) {
-            PrintCameraUsage(argv[0], stdout);
-            return kExitOk;
-        }
+    if (line.Help) {
+        PrintCameraUsage(line.Command->Name, stdout);
+        return Exit::Ok;
     }
-    if (!ParseCameraArgs(argc, argv, args))
-        return kExitUsage;
+    CameraArgs args;
+    CameraArgsFrom(line, args);
     if (args.Command != "details" && args.Mac.empty()) {
         std::fprintf(stderr, "orvanta-cli %s: --mac is required (see orvanta-cli %s --help)\n", args.Command.c_str(),
             args.Command.c_str());
-        return kExitUsage;
+        return Exit::Usage;
     }
     if (args.Command == "wps" && args.Has("--pbc") == args.Has("--pin")) {
         std::fputs("orvanta-cli wps: give --pbc or --pin [PIN]\n", stderr);
-        return kExitUsage;
+        return Exit::Usage;
     }
     if (args.Command == "change-password" && args.Value("--new-password").empty() && !args.NewPasswordStdin) {
         std::fputs("orvanta-cli change-password: --new-password or --new-password-stdin is required\n", stderr);
-        return kExitUsage;
+        return Exit::Usage;
     }
     if (args.Command == "set-wlan" || args.Command == "wps") {
         WirelessRefusal why;
         if (!(args.Command == "wps" ? PrecheckWpsPin(args, why) : PrecheckWirelessOptions(args, why))) {
             std::fprintf(stderr, "orvanta-cli %s: %s\n", args.Command.c_str(), why.text.c_str());
-            return kExitUsage;
+            return Exit::Usage;
         }
     }
     if (args.Command == "set-network") {
         NetworkRefusal why;
         if (!PrecheckNetworkOptions(args, why)) {
             std::fprintf(stderr, "orvanta-cli set-network: %s\n", why.text.c_str());
-            return kExitUsage;
+            return Exit::Usage;
         }
     }
     // Every text is checked before the search, so a refused one leaves the
     // camera untouched; a password asked for is asked before it too.
     if (!ResolvePasswords(args, args.Command != "details") || !CheckCameraTexts(args))
-        return kExitUsage;
+        return Exit::Usage;
     CCamEngine engine;
     engine.Transport().ReplyWaitSeconds = args.WaitSeconds;
     WizardSettings settings;
@@ -195,7 +204,7 @@ int RunCameraCommand(int argc, char** argv)
     if (index < 0) {
         std::fprintf(stderr, "orvanta-cli %s: no camera with MAC %s answered the search\n", args.Command.c_str(),
             Printable(args.Mac).c_str());
-        return kExitNotFound;
+        return Exit::NotFound;
     }
     if (const std::optional<FoundCamera> camera = engine.Record(index); camera && camera->MacShared()) {
         // Every request names the camera by MAC: whatever is sent reaches
@@ -206,7 +215,7 @@ int RunCameraCommand(int argc, char** argv)
         std::fprintf(stderr, "orvanta-cli %s: %s (MAC %s answered from %s%s)\n", args.Command.c_str(),
             SkinMessage(kMsgMacShared).c_str(), Utf8(FormatMac(camera->Mac(), u':')).c_str(),
             Utf8(camera->IpText()).c_str(), others.c_str());
-        return kExitMacShared;
+        return Exit::MacShared;
     }
     // Without the discovery template nothing of the camera was read: no
     // change may be built on the values it would have given.
@@ -215,10 +224,10 @@ int RunCameraCommand(int argc, char** argv)
     return RunCameraWork(args, engine, settings, session);
 }
 
-bool IsCameraCommand(const char* name)
+bool IsCameraCommand(std::string_view name)
 {
     for (const char* c : {"details", "verify", "caps", "wlan", "set-network", "set-wlan", "change-password", "reset", "wps"})
-        if (!std::strcmp(name, c))
+        if (name == c)
             return true;
     return false;
 }

@@ -63,15 +63,15 @@ Outcome ConfirmChange(const CameraArgs& args, CCamEngine& engine, const WizardSe
     const int seconds = confirm ? args.ConfirmWaitSeconds : 0;
     if (confirmed) {
         const std::string where = ConfirmSentence(kMsgConfirmedAt, change, f, seconds);
-        return {kExitOk, silent ? "the camera did not answer its settings but took them: " + where : where};
+        return {Exit::Ok, silent ? "the camera did not answer its settings but took them: " + where : where};
     }
     if (silent) {
         std::string text = "the camera did not answer; it may have taken the settings: search again";
         if (f.State == ConfirmState::Differs)
             text += " (" + ConfirmSentence(kMsgConfirmDiffers, change, f, seconds) + ")";
-        return {kExitNoReply, text};
+        return {Exit::NoReply, text};
     }
-    return {kExitNotConfirmed,
+    return {Exit::NotConfirmed,
         ConfirmSentence(f.State == ConfirmState::Differs ? kMsgConfirmDiffers : kMsgConfirmTimedOut, change, f, seconds)};
 }
 

@@ -13,6 +13,9 @@ namespace orvcli {
 // Fills the engine's found-camera list (from the --interface adapter only,
 // when given); returns when the search has ended.
 void FindCameras(orv::CCamEngine& engine, const CameraArgs& args);
+// One search on `engine` as the list page runs it: started, polled every
+// 100 ms until it has ended, its worker collected.
+void SearchAndWait(orv::CCamEngine& engine);
 // The six bytes of a MAC address text: its twelve hexadecimal digits, with
 // any separators and in any case; false when it does not have twelve.
 bool ParseMacDigits(const std::string& text, orv::MacBytes& mac);

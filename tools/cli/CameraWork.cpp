@@ -8,6 +8,7 @@
 #include "CameraConfirm.h"
 #include "NetworkOptions.h"
 #include "WirelessOptions.h"
+#include "wizard/WirelessCodes.h"
 #include "engine/CamEngine.h"
 #include "session/CameraSession.h"
 #include "wizard/WpsLogic.h"
@@ -28,17 +29,10 @@ void Put(wchar (&dst)[N], const std::string& utf8)
     WCopy(dst, U16(utf8));
 }
 
-// The choices a read-back capability text offers, read as the wireless pages
-// read it: character width-1-k is "1" when choice first+k is offered.
-std::vector<long long> Offered(const wchar* text, std::size_t width, long long first)
+std::vector<long long> Offered(const wchar* text, std::size_t width, int32_t first)
 {
-    std::vector<long long> out;
-    const std::size_t len = WLen(text, 64);
-    for (std::size_t k = 0; k < width; ++k) {
-        if (width - 1 - k < len && text[width - 1 - k] == u'1')
-            out.push_back(first + static_cast<long long>(k));
-    }
-    return out;
+    const std::vector<int32_t> codes = OfferedCodes(text, width, first);
+    return {codes.begin(), codes.end()};
 }
 
 void AddWireless(Report& r, const WizardSettings& s)
@@ -62,7 +56,7 @@ void AddWireless(Report& r, const WizardSettings& s)
 
 } // namespace
 
-int RunCameraWork(const CameraArgs& args, CCamEngine& engine, WizardSettings& settings, CameraSession& session)
+Exit RunCameraWork(const CameraArgs& args, CCamEngine& engine, WizardSettings& settings, CameraSession& session)
 {
     Report report(args.Json);
     const std::u16string id = U16(args.User), pwd = U16(args.Password);
@@ -71,7 +65,7 @@ int RunCameraWork(const CameraArgs& args, CCamEngine& engine, WizardSettings& se
     if (cmd == "change-password") {
         if (args.Value("--new-password").empty() || args.Value("--new-password") == args.Password) {
             std::fputs("orvanta-cli change-password: --new-password must differ from the current one\n", stderr);
-            return kExitUsage;
+            return Exit::Usage;
         }
         settings.ChangePwd = 1;
         Put(settings.NewPwd, args.Value("--new-password"));
@@ -90,7 +84,7 @@ int RunCameraWork(const CameraArgs& args, CCamEngine& engine, WizardSettings& se
         if (!ResolveFreeAddress(network, engine, settings, neighbours, chosen, why) ||
             !ChooseNetwork(network, probe, why, &engine, neighbours)) {
             std::fprintf(stderr, "orvanta-cli set-network: %s\n", why.text.c_str());
-            return kExitUsage;
+            return Exit::Usage;
         }
         if (!chosen.empty())
             report.Add("freeAddress", chosen);
@@ -116,23 +110,24 @@ int RunCameraWork(const CameraArgs& args, CCamEngine& engine, WizardSettings& se
         NetworkRefusal why;
         if (cmd == "set-network" && !ChooseNetwork(network, settings, why)) {
             std::fprintf(stderr, "orvanta-cli set-network: %s\n", why.text.c_str());
-            return kExitUsage;
+            return Exit::Usage;
         }
         o = session.ApplySettings(false);
     } else if (cmd == "set-wlan") {
         WirelessRefusal why;
         if (!ChooseWireless(args, settings, why)) {
             std::fprintf(stderr, "orvanta-cli set-wlan: %s\n", why.text.c_str());
-            return kExitUsage;
+            return Exit::Usage;
         }
         o = session.ApplySettings(true);
     } else if (cmd == "reset") {
         o = session.StepReset();
     } else if (cmd == "wps") {
         // --pbc or --pin, checked before the search.
-        settings.WpsMode = args.Has("--pbc") ? 1 : 2;
+        const WpsMode mode = args.Has("--pbc") ? WpsMode::PushButton : WpsMode::Pin;
+        settings.WpsMode = Code(mode);
         const std::string pin = args.Value("--pin").empty() ? MakeWpsPin() : args.Value("--pin");
-        if (settings.WpsMode == 2)
+        if (mode == WpsMode::Pin)
             report.Add("pin", pin);
         // The key agreement's trace lines stay out of the command's own
         // (JSON) output: they go to the standard error.
@@ -148,11 +143,11 @@ int RunCameraWork(const CameraArgs& args, CCamEngine& engine, WizardSettings& se
             AddWireless(report, settings);
         } else if (o.Result == PageResult::Failed && o.MsgCode == 0) {
             // The pairing window passed or the camera gave up.
-            return report.Finish(o.Result, 0, Outcome{kExitFailed, "the WPS pairing did not complete"});
+            return report.Finish(o.Result, 0, Outcome{Exit::Failed, "the WPS pairing did not complete"});
         }
     } else {
         std::fprintf(stderr, "orvanta-cli: unknown camera command '%s'\n", cmd.c_str());
-        return kExitUsage;
+        return Exit::Usage;
     }
     if (cmd == "set-network" || cmd == "set-wlan" || cmd == "change-password" || cmd == "reset")
         return report.Finish(o.Result, o.MsgCode, ConfirmChange(args, engine, settings, o.Result, o.MsgCode, report));

@@ -11,17 +11,21 @@ std::vector<OptionHelp> CameraOptions(std::vector<OptionHelp> own)
 {
     std::vector<OptionHelp> all = {
         {"--mac", K::Value, "MAC", "the camera, by the MAC address the search lists (any separators)"},
-        {"--user", K::Value, "ID", "administrator ID (default: ORVANTA_USER, else admin)"},
+        {"--user", K::Value, "ID", "administrator ID (default: ORVANTA_USER, else admin)", ValueRule::Any,
+            "ORVANTA_USER"},
         {"--password", K::Value, "PWD",
             "administrator password (default: ORVANTA_PASSWORD, else asked on the terminal without echo); "
-            "visible to other users of this computer in the process list"},
+            "visible to other users of this computer in the process list",
+            ValueRule::Any, "ORVANTA_PASSWORD"},
         {"--password-stdin", K::Flag, nullptr, "read the administrator password from the first line of standard input"},
     };
     all.insert(all.end(), own.begin(), own.end());
     const std::vector<OptionHelp> common = {
-        {"--interface", K::Value, "NAME", "search from this network adapter only (e.g. eth0)"},
+        {"--interface", K::Value, "NAME", "search from this network adapter only (e.g. eth0)",
+            ValueRule::Adapter},
         {"--templates", K::Value, "DIR", "template folder (default: tOrvanta in the program's data folder)"},
-        {"--reply-wait", K::Value, "SECONDS", "how long each try waits for the camera's reply (default 10)"},
+        {"--reply-wait", K::Value, "SECONDS", "how long each try waits for the camera's reply (default 10)",
+            ValueRule::Seconds},
         {"--json", K::Flag, nullptr, "machine-readable output"},
         {"--to", K::Value, "HOST[:PORT]", "ask this one address instead of searching every adapter (testing)"},
     };
@@ -36,7 +40,7 @@ std::vector<OptionHelp> ConfirmOptions(std::vector<OptionHelp> own)
     own.push_back({"--no-confirm", K::Flag, nullptr, "do not wait for the camera to answer again after the change"});
     own.push_back({"--confirm-wait", K::Value, "SECONDS",
         "how long to wait for the camera to answer again, by its MAC address, after the change (default 90; "
-        "a restart after the settings takes that long)"});
+        "a restart after the settings takes that long)", ValueRule::Seconds});
     return own;
 }
 
@@ -49,7 +53,8 @@ std::vector<CommandHelp> MakeCommands()
                 {"--json", K::Flag, nullptr, "one JSON array of cameras"},
                 {"--csv", K::Flag, nullptr, "a header line and one CSV row per camera (RFC 4180 quoting)"},
                 {"--details", K::Flag, nullptr, "also each camera's name, network settings and Wi-Fi (as 'details')"},
-                {"--interface", K::Value, "NAME", "search from this network adapter only (e.g. eth0)"},
+                {"--interface", K::Value, "NAME", "search from this network adapter only (e.g. eth0)",
+            ValueRule::Adapter},
                 {"--templates", K::Value, "DIR", "template folder, for --details"},
             }},
         {"doctor", "[--json]",
@@ -62,7 +67,8 @@ std::vector<CommandHelp> MakeCommands()
         {"details", "[--interface NAME] [--templates DIR] [--json]",
             "Every camera's settings, read from its search reply.",
             {
-                {"--interface", K::Value, "NAME", "search from this network adapter only (e.g. eth0)"},
+                {"--interface", K::Value, "NAME", "search from this network adapter only (e.g. eth0)",
+            ValueRule::Adapter},
                 {"--templates", K::Value, "DIR", "template folder (default: tOrvanta in the program's data folder)"},
                 {"--json", K::Flag, nullptr, "machine-readable output"},
                 {"--to", K::Value, "HOST[:PORT]", "ask this one address instead of searching every adapter (testing)"},
@@ -122,21 +128,26 @@ std::vector<CommandHelp> MakeCommands()
             "  Wi-Fi on. user/password default to --user/--password or ORVANTA_USER/ORVANTA_PASSWORD.\n"
             "Output: one result per row in plan order; progress on stderr.",
             {
-                {"--jobs", K::Value, "N", "cameras set up at the same time (default 8)"},
+                {"--jobs", K::Value, "N", "cameras set up at the same time (default 8)", ValueRule::Jobs},
                 {"--dry-run", K::Flag, nullptr, "check the plan against the search; send nothing else"},
                 {"--no-confirm", K::Flag, nullptr, "no confirming search after the run"},
                 {"--confirm-wait", K::Value, "SECONDS",
-                    "how long the confirming search after the run waits for every changed camera (default 90)"},
+                    "how long the confirming search after the run waits for every changed camera (default 90)",
+                    ValueRule::Seconds},
                 {"--json", K::Flag, nullptr, "one JSON array of results"},
                 {"--csv", K::Flag, nullptr, "a header line and one CSV row per result"},
-                {"--user", K::Value, "ID", "administrator ID for rows without one (default: ORVANTA_USER, else admin)"},
+                {"--user", K::Value, "ID", "administrator ID for rows without one (default: ORVANTA_USER, else admin)",
+                    ValueRule::Any, "ORVANTA_USER"},
                 {"--password", K::Value, "PWD",
                     "password for rows without one (default: ORVANTA_PASSWORD, else asked once on the terminal); "
-                    "visible to other users of this computer in the process list"},
+                    "visible to other users of this computer in the process list",
+                    ValueRule::Any, "ORVANTA_PASSWORD"},
                 {"--password-stdin", K::Flag, nullptr, "read that password from the first line of standard input"},
-                {"--interface", K::Value, "NAME", "search from this network adapter only (e.g. eth0)"},
+                {"--interface", K::Value, "NAME", "search from this network adapter only (e.g. eth0)",
+            ValueRule::Adapter},
                 {"--templates", K::Value, "DIR", "template folder (default: tOrvanta in the program's data folder)"},
-                {"--reply-wait", K::Value, "SECONDS", "how long each try waits for a camera's reply (default 10)"},
+                {"--reply-wait", K::Value, "SECONDS", "how long each try waits for a camera's reply (default 10)",
+                    ValueRule::Seconds},
                 {"--to", K::Value, "HOST[:PORT]", "ask this one address instead of searching every adapter (testing)"},
             }},
         {"template", "parse|encode|decode FILE ... [--json]",
@@ -163,14 +174,6 @@ const CommandHelp* FindCommandHelp(std::string_view name)
     return nullptr;
 }
 
-OptionKind KindOf(const CommandHelp& command, std::string_view option)
-{
-    for (const OptionHelp& o : command.Options)
-        if (option == o.Name)
-            return o.Kind;
-    return OptionKind::Unknown;
-}
-
 void PrintCommandHelp(const CommandHelp& command, std::FILE* out)
 {
     std::fprintf(out, "usage: orvanta-cli %s %s\n%s\n", command.Name, command.Synopsis, command.Purpose);
@@ -190,9 +193,12 @@ std::string TemplateDirOption(const std::string& value)
     return value.back() == '/' ? value : value + '/';
 }
 
-bool ParseSeconds(const std::string& text, int& seconds)
+namespace {
+
+// Decimal digits only (at most `digits` of them) for a number from lo to hi.
+bool ParseBounded(const std::string& text, std::size_t digits, int lo, int hi, int& out)
 {
-    if (text.empty() || text.size() > 4)
+    if (text.empty() || text.size() > digits)
         return false;
     int v = 0;
     for (char c : text) {
@@ -200,22 +206,34 @@ bool ParseSeconds(const std::string& text, int& seconds)
             return false;
         v = v * 10 + (c - '0');
     }
-    if (v < 1 || v > 3600)
+    if (v < lo || v > hi)
         return false;
-    seconds = v;
+    out = v;
     return true;
 }
 
-bool IsHelp(std::string_view arg)
+} // namespace
+
+bool ParseSeconds(const std::string& text, int& seconds)
 {
-    return arg == "--help" || arg == "-h";
+    return ParseBounded(text, 4, 1, 3600, seconds);
 }
 
-int RefuseOption(const CommandHelp& command, std::string_view option)
+void RefuseOption(const CommandHelp& command, std::string_view option)
 {
     std::fprintf(stderr, "orvanta-cli %s: unknown option '%.*s' (see orvanta-cli %s --help)\n", command.Name,
         static_cast<int>(option.size()), option.data(), command.Name);
-    return kExitUsageError;
+}
+
+bool ParseJobs(const std::string& text, int& jobs)
+{
+    return ParseBounded(text, 2, 1, kMaxJobs, jobs);
+}
+
+bool TakesWords(const CommandHelp& command)
+{
+    const std::string_view name = command.Name;
+    return name == "provision" || name == "template";
 }
 
 } // namespace orvcli

@@ -1,6 +1,7 @@
 #pragma once
 // Every orvanta-cli command and the options it takes: one table read by the
-// option parsers (unknown options are refused) and by each command's --help
+// command-line parser (CliParser: kinds, value checks, environment
+// fallbacks; unknown options are refused) and by each command's --help
 // (which lists exactly what the parser accepts).
 #include <cstdio>
 #include <string>
@@ -10,10 +11,17 @@
 namespace orvcli {
 
 enum class OptionKind {
-    Unknown,
     Flag,          // --json
     Value,         // --mac MAC
     OptionalValue, // --pin [PIN]: takes the next word unless it is an option
+};
+
+// What a value must be, checked while the command line is read (CliParser).
+enum class ValueRule {
+    Any,
+    Seconds, // whole seconds from 1 to 3600
+    Jobs,    // a number from 1 to kMaxJobs
+    Adapter, // an adapter of this computer that is up with an IPv4 address
 };
 
 struct OptionHelp {
@@ -21,6 +29,8 @@ struct OptionHelp {
     OptionKind Kind;
     const char* Value; // "MAC"; null for a flag
     const char* Help;
+    ValueRule Rule = ValueRule::Any;
+    const char* Env = nullptr; // the environment variable that stands in when the option is missing
 };
 
 struct CommandHelp {
@@ -35,14 +45,11 @@ const CommandHelp* FindCommandHelp(std::string_view name);
 // Every command, in the order the overall usage lists them.
 const std::vector<CommandHelp>& AllCommands();
 
-// How the command takes `option`; Unknown when it does not.
-OptionKind KindOf(const CommandHelp& command, std::string_view option);
+// Whether the command takes words besides its options (a plan, a file).
+bool TakesWords(const CommandHelp& command);
 
 // "usage: orvanta-cli NAME SYNOPSIS", the purpose and one line per option.
 void PrintCommandHelp(const CommandHelp& command, std::FILE* out);
-
-// True for "--help" and "-h".
-bool IsHelp(std::string_view arg);
 
 // --templates DIR: the folder as the template reader wants it, ending in '/'
 // ("tpl" and "tpl/" name the same folder).
@@ -51,11 +58,13 @@ std::string TemplateDirOption(const std::string& value);
 // --reply-wait SECONDS: whole seconds from 1 to 3600. False for anything else.
 bool ParseSeconds(const std::string& text, int& seconds);
 
-// Exit code for a command line that cannot be used.
-constexpr int kExitUsageError = 2;
+// provision --jobs: at most this many cameras at once.
+constexpr int kMaxJobs = 64;
 
-// Reports an option the command does not take (with a pointer to --help);
-// returns kExitUsageError.
-int RefuseOption(const CommandHelp& command, std::string_view option);
+// --jobs N: a whole number from 1 to kMaxJobs. False for anything else.
+bool ParseJobs(const std::string& text, int& jobs);
+
+// Reports an option the command does not take (with a pointer to --help).
+void RefuseOption(const CommandHelp& command, std::string_view option);
 
 } // namespace orvcli

@@ -1,14 +1,12 @@
 #pragma once
 // Text orvanta-cli prints. Camera and template texts may hold any byte, and
 // no control character (DEL included) may reach a terminal raw: the plain
-// output shows '?' for one, the --json output escapes it as \u00XX.
+// output shows '?' for one, the --json output escapes it (CliJson.h).
 #include <string>
 #include <vector>
 
 namespace orvcli {
 
-// `utf8` quoted as a JSON string; bytes from 0x80 up pass as they are.
-std::string JsonString(const std::string& utf8);
 // `utf8` with every control character turned into '?'.
 std::string Printable(const std::string& utf8);
 // One CSV cell (RFC 4180) of Printable text: quoted, with every quote

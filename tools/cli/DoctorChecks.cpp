@@ -1,10 +1,6 @@
 #include "DoctorChecks.h"
 
-#include <arpa/inet.h>
 #include <dirent.h>
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <netinet/in.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -12,46 +8,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/Transport.h"
+#include "platform/core/Adapters.h"
+
 namespace orvcli {
 
 namespace {
-
-std::string Dotted(const sockaddr* sa)
-{
-    char text[INET_ADDRSTRLEN] = {};
-    inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(sa)->sin_addr, text, sizeof text);
-    return text;
-}
-
-int PrefixOf(const sockaddr* mask)
-{
-    if (!mask)
-        return 32;
-    uint32_t m = ntohl(reinterpret_cast<const sockaddr_in*>(mask)->sin_addr.s_addr);
-    int bits = 0;
-    for (; m & 0x80000000u; m <<= 1)
-        ++bits;
-    return bits;
-}
-
-// The subnet's broadcast address (the address with every host bit set).
-std::string SubnetBroadcast(const sockaddr* address, int prefix)
-{
-    sockaddr_in in = *reinterpret_cast<const sockaddr_in*>(address);
-    const uint32_t hostBits = prefix >= 32 ? 0u : 0xFFFFFFFFu >> prefix;
-    in.sin_addr.s_addr = htonl(ntohl(in.sin_addr.s_addr) | hostBits);
-    return Dotted(reinterpret_cast<const sockaddr*>(&in));
-}
-
-AdapterFacts& AdapterNamed(std::vector<AdapterFacts>& list, const std::string& name)
-{
-    for (AdapterFacts& a : list)
-        if (a.Name == name)
-            return a;
-    list.push_back({});
-    list.back().Name = name;
-    return list.back();
-}
 
 // One small number from a /proc/sys file; -1 when it cannot be read.
 int ReadSmallNumber(const std::string& path)
@@ -113,7 +75,7 @@ void JudgeNftRules(const std::string& ruleset, std::vector<std::string>& signs)
         }
         inputChain = dropsByDefault = dropRules = allowsCameras = false;
     };
-    const std::string port = std::to_string(kDoctorCameraPort);
+    const std::string port = std::to_string(orv::kCameraPort);
     while (std::getline(in, line)) {
         const std::size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos)
@@ -200,25 +162,18 @@ std::string RpSetting(const std::string& name, int value)
 HostFacts GatherHostFacts()
 {
     HostFacts facts;
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) == 0) {
-        for (const ifaddrs* a = list; a; a = a->ifa_next) {
-            if (!a->ifa_name || (a->ifa_flags & IFF_LOOPBACK))
-                continue;
-            std::string name = a->ifa_name;
-            name = name.substr(0, name.find(':'));
-            AdapterFacts& ad = AdapterNamed(facts.Adapters, name);
-            ad.Up = ad.Up || (a->ifa_flags & IFF_UP);
-            ad.Running = ad.Running || (a->ifa_flags & IFF_RUNNING);
-            ad.CanBroadcast = ad.CanBroadcast || (a->ifa_flags & IFF_BROADCAST);
-            if (!a->ifa_addr || a->ifa_addr->sa_family != AF_INET)
-                continue;
-            const int prefix = PrefixOf(a->ifa_netmask);
-            ad.Ipv4.push_back(Dotted(a->ifa_addr) + "/" + std::to_string(prefix));
-            if (ad.Broadcast.empty() && (a->ifa_flags & IFF_BROADCAST))
-                ad.Broadcast = SubnetBroadcast(a->ifa_addr, prefix);
+    for (const orv::InterfaceState& i : orv::ListInterfaces()) {
+        AdapterFacts a;
+        a.Name = i.Name;
+        a.Up = i.Up;
+        a.Running = i.Running;
+        a.CanBroadcast = i.CanBroadcast;
+        for (const orv::InterfaceAddress& address : i.Ipv4) {
+            a.Ipv4.push_back(address.Address + "/" + std::to_string(address.PrefixLength));
+            if (a.Broadcast.empty())
+                a.Broadcast = address.Broadcast;
         }
-        freeifaddrs(list);
+        facts.Adapters.push_back(std::move(a));
     }
     facts.RpFilterAll = ReadSmallNumber("/proc/sys/net/ipv4/conf/all/rp_filter");
     const std::vector<std::string> defaults = DefaultRouteInterfaces();
@@ -290,7 +245,7 @@ std::vector<Finding> JudgeHost(const HostFacts& facts)
             {true, "", "No network adapter is up and running with an IPv4 address: there is nothing to search from.",
                 "Connect this computer to the cameras' network (cable or Wi-Fi) and give it an IPv4 address."});
     }
-    const std::string port = std::to_string(kDoctorCameraPort);
+    const std::string port = std::to_string(orv::kCameraPort);
     if (!facts.Firewall.Signs.empty()) {
         std::string signs;
         for (const std::string& s : facts.Firewall.Signs)

@@ -49,9 +49,6 @@ struct Finding {
     std::string Fix;       // the exact commands, or ""
 };
 
-// The camera port the answers come from.
-constexpr int kDoctorCameraPort = 62976;
-
 HostFacts GatherHostFacts();
 
 // The effective rp_filter of an adapter: the larger of its own and "all";

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "CliJson.h"
 #include "CliOptions.h"
 #include "CliText.h"
 #include "Commands.h"
@@ -21,40 +22,23 @@ std::string Join(const std::vector<std::string>& items, const char* sep)
     return out;
 }
 
-std::string JsonList(const std::vector<std::string>& items)
+void PrintJsonReport(const HostFacts& facts, const std::vector<Finding>& findings, int warnings)
 {
-    std::string out = "[";
-    for (std::size_t i = 0; i < items.size(); ++i)
-        out += (i ? ", " : "") + JsonString(items[i]);
-    return out + "]";
-}
-
-const char* Bool(bool b)
-{
-    return b ? "true" : "false";
-}
-
-void PrintJson(const HostFacts& facts, const std::vector<Finding>& findings, int warnings)
-{
-    std::printf("{\"ok\": %s, \"warnings\": %d, \"rpFilterAll\": %d, \"defaultRoute\": %s,\n \"adapters\": [",
-        Bool(warnings == 0), warnings, facts.RpFilterAll, Bool(facts.AnyDefaultRoute));
-    for (std::size_t i = 0; i < facts.Adapters.size(); ++i) {
-        const AdapterFacts& a = facts.Adapters[i];
-        std::printf("%s\n  {\"name\": %s, \"ipv4\": %s, \"up\": %s, \"running\": %s, \"broadcast\": %s, "
-                    "\"rpFilter\": %d, \"rpFilterEffective\": %d, \"defaultRoute\": %s}",
-            i ? "," : "", JsonString(a.Name).c_str(), JsonList(a.Ipv4).c_str(), Bool(a.Up), Bool(a.Running),
-            a.CanBroadcast ? JsonString(a.Broadcast).c_str() : "null", a.RpFilter,
-            EffectiveRpFilter(a, facts.RpFilterAll), Bool(a.DefaultRoute));
+    Json adapters = Json::array();
+    for (const AdapterFacts& a : facts.Adapters) {
+        adapters.push_back({{"name", a.Name}, {"ipv4", a.Ipv4}, {"up", a.Up}, {"running", a.Running},
+            {"broadcast", a.CanBroadcast ? Json(a.Broadcast) : Json(nullptr)}, {"rpFilter", a.RpFilter},
+            {"rpFilterEffective", EffectiveRpFilter(a, facts.RpFilterAll)}, {"defaultRoute", a.DefaultRoute}});
     }
-    std::printf("],\n \"firewall\": {\"rulesRead\": %s, \"signs\": %s},\n \"findings\": [",
-        Bool(facts.Firewall.RulesRead), JsonList(facts.Firewall.Signs).c_str());
-    for (std::size_t i = 0; i < findings.size(); ++i) {
-        const Finding& f = findings[i];
-        std::printf("%s\n  {\"level\": \"%s\", \"adapter\": %s, \"text\": %s, \"fix\": %s}", i ? "," : "",
-            f.Warning ? "warning" : "note", JsonString(f.Adapter).c_str(), JsonString(f.Text).c_str(),
-            JsonString(f.Fix).c_str());
+    Json list = Json::array();
+    for (const Finding& f : findings) {
+        list.push_back({{"level", f.Warning ? "warning" : "note"}, {"adapter", f.Adapter}, {"text", f.Text},
+            {"fix", f.Fix}});
     }
-    std::printf("]}\n");
+    PrintJson({{"ok", warnings == 0}, {"warnings", warnings}, {"rpFilterAll", facts.RpFilterAll},
+        {"defaultRoute", facts.AnyDefaultRoute}, {"adapters", std::move(adapters)},
+        {"firewall", {{"rulesRead", facts.Firewall.RulesRead}, {"signs", facts.Firewall.Signs}}},
+        {"findings", std::move(list)}});
 }
 
 void PrintText(const HostFacts& facts, const std::vector<Finding>& findings, int warnings)
@@ -85,28 +69,20 @@ void PrintText(const HostFacts& facts, const std::vector<Finding>& findings, int
 
 } // namespace
 
-int RunDoctorCommand(int argc, char** argv)
+Exit RunDoctorCommand(const CommandLine& line)
 {
-    const CommandHelp& help = *FindCommandHelp("doctor");
-    bool json = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (IsHelp(arg)) {
-            PrintCommandHelp(help, stdout);
-            return 0;
-        }
-        if (arg != "--json")
-            return RefuseOption(help, arg);
-        json = true;
+    if (line.Help) {
+        PrintCommandHelp(*line.Command, stdout);
+        return Exit::Ok;
     }
     const HostFacts facts = GatherHostFacts();
     const std::vector<Finding> findings = JudgeHost(facts);
     int warnings = 0;
     for (const Finding& f : findings)
         warnings += f.Warning ? 1 : 0;
-    if (json)
-        PrintJson(facts, findings, warnings);
+    if (line.Has("--json"))
+        PrintJsonReport(facts, findings, warnings);
     else
         PrintText(facts, findings, warnings);
-    return warnings ? 1 : 0;
+    return warnings ? Exit::Warned : Exit::Ok;
 }

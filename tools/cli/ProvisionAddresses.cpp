@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "CliText.h"
 #include "wizard/AddressRules.h"
@@ -86,39 +88,50 @@ PlanAddressCheck CheckPlanAddresses(std::vector<PlanRow>& rows, const std::vecto
         out.Chosen[i] = Dotted(*free);
         taken.push_back(*free);
     }
-    const auto finalOf = [&](std::size_t i) -> std::optional<uint32_t> {
+    // Where each camera ends up, each address parsed once: the rows that
+    // end at an address, and the cameras outside the plan that report one.
+    std::vector<std::optional<uint32_t>> finals(rows.size());
+    std::unordered_map<uint32_t, std::vector<std::size_t>> rowsAt;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
         if (live(i) && rows[i].FreeIp && out.Refusals[i].empty() && rows[i].Ip)
-            return orv::Ipv4Number(std::u16string_view(*rows[i].Ip));
-        return final(i);
-    };
+            finals[i] = orv::Ipv4Number(std::u16string_view(*rows[i].Ip));
+        else
+            finals[i] = final(i);
+        if (finals[i])
+            rowsAt[*finals[i]].push_back(i);
+    }
+    std::unordered_set<std::string> planned;
+    for (const PlanRow& row : rows)
+        planned.insert(row.MacKey);
+    std::unordered_map<uint32_t, std::string> outsiders; // address -> the first such camera's label
+    for (int32_t k = 0; k < engine.CountRecords(); ++k) {
+        const auto camera = engine.Record(k);
+        if (!camera || planned.count(MacKeyOf(camera->Mac())))
+            continue;
+        outsiders.emplace(orv::Ipv4Number(camera->Ip()), Printable(orv::Utf8(orv::CameraLabel(*camera))));
+    }
 
     // Cameras the plan does not name keep their addresses.
-    std::vector<std::string> planned;
-    for (const PlanRow& row : rows)
-        planned.push_back(row.MacKey);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (!live(i) || !out.Refusals[i].empty())
             continue;
-        const std::optional<uint32_t> to = finalOf(i);
+        const std::optional<uint32_t> to = finals[i];
         if (!to || to == current[i])
             continue; // not moving: nothing new is created
         const std::string where = "ip " + Dotted(*to) + ": ";
-        for (std::size_t j = 0; j < rows.size() && out.Refusals[i].empty(); ++j) {
-            if (j == i || finalOf(j) != to)
+        for (std::size_t j : rowsAt[*to]) {
+            if (j == i)
                 continue;
             const bool moves = live(j) && current[j] != to;
             out.Refusals[i] = where + (moves ? "also planned on line " + std::to_string(rows[j].Line)
                                              : "the camera of line " + std::to_string(rows[j].Line) +
                                                    " keeps this address");
+            break;
         }
-        for (int32_t k = 0; k < engine.CountRecords() && out.Refusals[i].empty(); ++k) {
-            const auto camera = engine.Record(k);
-            if (!camera || orv::Ipv4Number(camera->Ip()) != *to ||
-                std::find(planned.begin(), planned.end(), MacKeyOf(camera->Mac())) != planned.end())
-                continue;
-            out.Refusals[i] = where + "the camera " + Printable(orv::Utf8(orv::CameraLabel(*camera))) +
-                              ", which is not in the plan, reports this address";
-        }
+        if (!out.Refusals[i].empty())
+            continue;
+        if (const auto other = outsiders.find(*to); other != outsiders.end())
+            out.Refusals[i] = where + "the camera " + other->second + ", which is not in the plan, reports this address";
     }
     return out;
 }

@@ -5,10 +5,11 @@
 
 #include "CameraArgs.h"
 #include "platform/core/WideText.h"
-#include "WirelessOptions.h"
+#include "ProvisionPlan.h"
 #include "wizard/WizardSettings.h"
 #include "wizard/AddressRules.h"
 #include "wizard/NetworkChecks.h"
+#include "wizard/WirelessChoice.h"
 #include "wizard/WirelessLogic.h"
 #include "session/CameraSession.h"
 #include "wizard/ChangeConfirm.h"
@@ -27,7 +28,7 @@ std::u16string_view View(const wchar* text, std::size_t cap = 64)
 
 // The network page's choice for the row, on top of the camera's current
 // values. 0, or the check message of the first refused address.
-int32_t PlanNetwork(const PlanRow& row, WizardSettings& s)
+int32_t PlanNetwork(const PlanRow& row, WizardSettings& s, const std::vector<uint32_t>& pcAddresses)
 {
     if (row.Name)
         orv::WCopy(s.CameraName, *row.Name);
@@ -46,13 +47,7 @@ int32_t PlanNetwork(const PlanRow& row, WizardSettings& s)
     const orv::NetworkEntries typed{row.Ip.value_or(std::u16string(View(s.CameraIP))),
         row.Mask.value_or(std::u16string(View(s.SubnetMask))), gateway,
         row.Dns1.value_or(std::u16string(View(s.PrimaryDNS))), row.Dns2.value_or(std::u16string(View(s.SecondaryDNS)))};
-    return orv::ApplyNetworkChoice(false, typed, s, orv::PcAddressesOf(orv::ListAdapters()));
-}
-
-// The camera's wireless settings were read back at login.
-bool ReadsWireless(const WizardSettings& s)
-{
-    return orv::HasCapability(s, orv::kCapWireless) && s.WlanEnabled == 1;
+    return orv::ApplyNetworkChoice(false, typed, s, pcAddresses);
 }
 
 // The newer wireless page's choice for the row, on top of what the camera
@@ -60,26 +55,23 @@ bool ReadsWireless(const WizardSettings& s)
 // and checked as that page offers and checks them. "" or why not.
 std::string PlanWireless(const PlanRow& row, WizardSettings& s)
 {
-    if (!ReadsWireless(s))
+    if (!orv::ReadsWireless(s))
         return "the camera has no wireless settings";
     orv::WCopy(s.WirelessEnableText, u"1");
-    WirelessChoice choice;
-    switch (row.Security) {
-    case PlanSecurity::None: choice.AuthType = 0, choice.EncryptionType = 0; break;
-    case PlanSecurity::Wep: choice.AuthType = 0, choice.EncryptionType = 1, choice.KeepWepAuth = true; break;
-    case PlanSecurity::Wpa: choice.AuthType = 3, choice.EncryptionType = 2; break;
-    case PlanSecurity::Wpa2: choice.AuthType = 4, choice.EncryptionType = 3; break;
-    case PlanSecurity::Keep: break;
-    }
+    orv::WirelessChoice choice;
+    choice.Security = row.Security;
+    // A plan names no WEP authentication: the camera's own stays.
+    choice.KeepWepAuth = true;
     choice.Channel = row.Channel;
     choice.Essid = row.Essid;
     choice.Key = row.Key;
-    const WirelessVerdict verdict = ApplyWirelessChoice(choice, s);
+    const orv::WirelessVerdict verdict = orv::ApplyWirelessChoice(choice, s);
     switch (verdict.Fault) {
-    case WirelessFault::None: return "";
-    case WirelessFault::Security: return "security " + SecurityName(row.Security) + ": not offered by the camera";
-    case WirelessFault::Channel: return "channel " + std::to_string(*row.Channel) + ": not offered by the camera";
-    case WirelessFault::Entry: break;
+    case orv::WirelessFault::None: return "";
+    case orv::WirelessFault::Security:
+        return "security " + std::string(orv::SecurityWord(*row.Security)) + ": not offered by the camera";
+    case orv::WirelessFault::Channel: return "channel " + std::to_string(*row.Channel) + ": not offered by the camera";
+    case orv::WirelessFault::Entry: break;
     }
     return WirelessCheckText(verdict.Message);
 }
@@ -121,21 +113,6 @@ std::vector<std::string> WirelessChanges(const WizardSettings& a, const WizardSe
     return out;
 }
 
-// Wireless security as the plan spells it; the camera's own settings may
-// hold combinations a plan cannot ask for.
-std::string SecurityText(const WizardSettings& s)
-{
-    if (s.EncryptionType == 0)
-        return SecurityName(PlanSecurity::None);
-    if (s.EncryptionType == 1)
-        return SecurityName(PlanSecurity::Wep);
-    if (s.AuthType == 3)
-        return SecurityName(PlanSecurity::Wpa);
-    if (s.AuthType == 4)
-        return SecurityName(PlanSecurity::Wpa2);
-    return "auth " + std::to_string(s.AuthType) + " encryption " + std::to_string(s.EncryptionType);
-}
-
 // The camera's settings under the plan's column names. Passwords and keys
 // are left out on purpose: this goes to standard output and into logs.
 CameraValues ValuesOf(const WizardSettings& s, bool wireless)
@@ -148,7 +125,7 @@ CameraValues ValuesOf(const WizardSettings& s, bool wireless)
     if (wireless) {
         v.push_back({"wifi", orv::WlanOnNewer(s.WirelessEnableText) ? "1" : "0", true});
         v.push_back({"essid", text(s.ESSID)});
-        v.push_back({"security", SecurityText(s)});
+        v.push_back({"security", orv::SecurityText(s)});
         v.push_back({"channel", std::to_string(s.Channel), true});
     }
     return v;
@@ -185,7 +162,7 @@ CameraOutcome ProvisionCamera(orv::CCamEngine& search, int index, const PlanRow&
     // Everything the row asks of the network page is checked before the
     // camera is asked anything.
     WizardSettings planned = s;
-    if (const int32_t msg = PlanNetwork(row, planned))
+    if (const int32_t msg = PlanNetwork(row, planned, setup.PcAddresses))
         return Failed(NetworkCheckText(msg));
     if (setup.DryRun) {
         CameraOutcome o = Succeeded(NetworkChanges(s, planned));
@@ -195,13 +172,13 @@ CameraOutcome ProvisionCamera(orv::CCamEngine& search, int index, const PlanRow&
         // the planned ones are shown.
         if (row.Essid)
             o.After.push_back({"essid", orv::Utf8(*row.Essid)});
-        if (row.Security != PlanSecurity::Keep)
-            o.After.push_back({"security", SecurityName(row.Security)});
+        if (row.Security)
+            o.After.push_back({"security", std::string(orv::SecurityWord(*row.Security))});
         if (row.Channel)
             o.After.push_back({"channel", std::to_string(*row.Channel), true});
         AddIf(o.Changed, row.NewPassword.has_value(), "password");
         AddIf(o.Changed, row.Essid.has_value(), "essid");
-        AddIf(o.Changed, row.Security != PlanSecurity::Keep, "security");
+        AddIf(o.Changed, row.Security.has_value(), "security");
         AddIf(o.Changed, row.Key.has_value(), "key");
         AddIf(o.Changed, row.Channel.has_value(), "channel");
         return o;
@@ -221,15 +198,15 @@ CameraOutcome ProvisionCamera(orv::CCamEngine& search, int index, const PlanRow&
         return Failed(DescribeOutcome(r.Result, r.MsgCode).Message);
 
     const WizardSettings before = s;
-    PlanNetwork(row, s);
+    PlanNetwork(row, s, setup.PcAddresses);
     const bool wireless = row.ChangesWireless();
     if (wireless) {
         if (std::string why = PlanWireless(row, s); !why.empty())
             return Failed(why);
     }
     CameraOutcome o = Succeeded(NetworkChanges(before, s));
-    o.Before = ValuesOf(before, ReadsWireless(before));
-    o.After = ValuesOf(s, ReadsWireless(before));
+    o.Before = ValuesOf(before, orv::ReadsWireless(before));
+    o.After = ValuesOf(s, orv::ReadsWireless(before));
     for (std::string& c : WirelessChanges(before, s))
         o.Changed.push_back(std::move(c));
     if (row.NewPassword && !newPasswordHeld) {

@@ -4,6 +4,7 @@
 // the one search's engine: each session owns its field table, key agreement
 // and link, and the engine gives them records, addresses and sequence
 // numbers safely from any thread.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ struct ProvisionSetup {
     std::string TemplateDir;
     std::u16string User, Password; // for rows without their own
     bool DryRun = false;           // check against the search result only, send nothing
+    // This computer's addresses (AddressRules: a camera may not take one),
+    // read once for the whole run rather than by every job.
+    std::vector<uint32_t> PcAddresses;
     // How a job sleeps when its camera asks for a wait; empty: the thread sleeps.
     std::function<void(int milliseconds)> Sleep;
 };

@@ -21,15 +21,14 @@
 #include "ProvisionJobs.h"
 #include "ProvisionReport.h"
 #include "skin/core/BuiltinMessages.h"
+#include "wizard/AddressRules.h"
 #include "template/TemplateFile.h"
 
 namespace orvcli {
 
 namespace {
 
-constexpr int kExitSomeFailed = 9;
 constexpr int kDefaultJobs = 8;
-constexpr int kMaxJobs = 64;
 
 struct ProvisionArgs {
     std::string PlanPath;
@@ -50,52 +49,33 @@ void PrintProvisionUsage(std::FILE* out = stderr)
         out);
 }
 
-bool ParseProvisionArgs(int argc, char** argv, ProvisionArgs& out)
+bool ProvisionArgsFrom(const CommandLine& line, ProvisionArgs& out)
 {
-    std::vector<char*> rest{argv[0]};
-    bool json = false, csv = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--jobs") {
-            char* end = nullptr;
-            const long n = i + 1 < argc ? std::strtol(argv[i + 1], &end, 10) : 0;
-            if (i + 1 >= argc || *end || n < 1 || n > kMaxJobs) {
-                std::fprintf(stderr, "orvanta-cli provision: --jobs wants a number from 1 to %d\n", kMaxJobs);
-                return false;
-            }
-            out.Jobs = static_cast<int>(n);
-            ++i;
-        } else if (arg == "--dry-run") {
-            out.DryRun = true;
-        } else if (arg == "--no-confirm") {
-            out.Confirm = false;
-        } else if (arg == "--csv") {
-            csv = true;
-        } else if (arg == "--json") {
-            json = true;
-        } else if (IsValuedOption(argv[i])) {
-            rest.push_back(argv[i]);
-            if (i + 1 < argc)
-                rest.push_back(argv[++i]);
-        } else if (arg.rfind("--", 0) != 0 && out.PlanPath.empty()) {
-            out.PlanPath = arg;
-        } else {
-            rest.push_back(argv[i]);
-        }
-    }
-    if (!ParseCameraArgs(static_cast<int>(rest.size()), rest.data(), out.Camera) || !CheckCameraTexts(out.Camera))
-        return false;
-    const CameraArgs& c = out.Camera;
-    if (!c.Flags.empty() || !c.Values.empty() || !c.Mac.empty()) {
-        std::fputs("orvanta-cli provision: the plan holds each camera's settings; unknown option given\n", stderr);
+    // The parser has checked --jobs already.
+    if (line.Given("--jobs"))
+        (void)ParseJobs(line.Value("--jobs"), out.Jobs);
+    out.DryRun = line.Has("--dry-run");
+    out.Confirm = !line.Has("--no-confirm");
+    const bool json = line.Has("--json"), csv = line.Has("--csv");
+    CameraArgsFrom(line, out.Camera);
+    std::erase(out.Camera.Flags, std::string("--dry-run"));
+    std::erase(out.Camera.Flags, std::string("--no-confirm"));
+    std::erase(out.Camera.Flags, std::string("--csv"));
+    out.Camera.Values.erase("--jobs");
+    out.Camera.Json = false;
+    if (line.Words.size() > 1) {
+        std::fprintf(stderr, "orvanta-cli provision: unexpected '%s'\n", line.Words[1].c_str());
         return false;
     }
-    if (out.PlanPath.empty() || (json && csv)) {
-        std::fputs(out.PlanPath.empty() ? "orvanta-cli provision: no plan file given\n"
-                                        : "orvanta-cli provision: choose --json or --csv, not both\n",
+    if (!CheckCameraTexts(out.Camera))
+        return false;
+    if (line.Words.empty() || (json && csv)) {
+        std::fputs(line.Words.empty() ? "orvanta-cli provision: no plan file given\n"
+                                      : "orvanta-cli provision: choose --json or --csv, not both\n",
             stderr);
         return false;
     }
+    out.PlanPath = line.Words.front();
     out.Format = json ? ReportFormat::Json : csv ? ReportFormat::Csv : ReportFormat::Table;
     return true;
 }
@@ -114,18 +94,16 @@ bool NeedsDefaultPassword(const Plan& plan)
 
 using namespace orvcli;
 
-int RunProvisionCommand(int argc, char** argv)
+Exit RunProvisionCommand(const CommandLine& line)
 {
-    for (int i = 1; i < argc; ++i) {
-        if (IsHelp(argv[i])) {
-            PrintProvisionUsage(stdout);
-            return kExitOk;
-        }
+    if (line.Help) {
+        PrintProvisionUsage(stdout);
+        return Exit::Ok;
     }
     ProvisionArgs args;
-    if (!ParseProvisionArgs(argc, argv, args)) {
+    if (!ProvisionArgsFrom(line, args)) {
         PrintProvisionUsage();
-        return kExitUsage;
+        return Exit::Usage;
     }
     Plan plan = ReadPlanFile(args.PlanPath);
     if (plan.Windows1252)
@@ -133,11 +111,11 @@ int RunProvisionCommand(int argc, char** argv)
             args.PlanPath.c_str());
     if (!plan.Error.empty()) {
         std::fprintf(stderr, "orvanta-cli provision: %s: %s\n", args.PlanPath.c_str(), plan.Error.c_str());
-        return kExitUsage;
+        return Exit::Usage;
     }
     // One password for every row without its own, asked at most once.
     if (!ResolvePasswords(args.Camera, !args.DryRun && NeedsDefaultPassword(plan)) || !CheckCameraTexts(args.Camera))
-        return kExitUsage;
+        return Exit::Usage;
 
     std::vector<RowResult> results(plan.Rows.size());
     std::vector<std::size_t> queued;   // rows whose camera is worked on
@@ -183,6 +161,7 @@ int RunProvisionCommand(int argc, char** argv)
     setup.User = orv::U16(args.Camera.User);
     setup.Password = orv::U16(args.Camera.Password);
     setup.DryRun = args.DryRun;
+    setup.PcAddresses = orv::PcAddressesOf(orv::ListAdapters());
 
     ProgressLine progress(stderr, args.Format == ReportFormat::Table);
     const std::size_t settled = plan.Rows.size() - found.size();
@@ -201,6 +180,6 @@ int RunProvisionCommand(int argc, char** argv)
     PrintResults(results, args.Format, args.DryRun, stdout);
     for (const RowResult& r : results)
         if (!r.Outcome.Ok)
-            return kExitSomeFailed;
-    return kExitOk;
+            return Exit::SomeRowsFailed;
+    return Exit::Ok;
 }

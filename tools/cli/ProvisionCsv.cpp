@@ -8,12 +8,7 @@ namespace {
 
 class CsvScanner {
 public:
-    CsvScanner(std::string_view text, char separator) : m_Text(text), m_Sep(separator)
-    {
-        // A byte-order mark some editors write before UTF-8 text.
-        if (m_Text.substr(0, 3) == "\xEF\xBB\xBF")
-            m_Pos = 3;
-    }
+    CsvScanner(std::string_view text, char separator) : m_Text(text), m_Sep(separator) {}
 
     bool AtEnd() const { return m_Pos >= m_Text.size(); }
 

@@ -22,7 +22,8 @@ struct CsvRecord {
 constexpr std::size_t kCsvMaxCellBytes = 1024;
 constexpr std::size_t kCsvMaxCells = 64;
 
-// The records of `text` in order, at most `maxRecords` (the rest is not
+// The records of `text` (decoded, without a byte-order mark: ReadPlan
+// strips it) in order, at most `maxRecords` (the rest is not
 // read). Empty lines are skipped. A record that breaks the quoting rules, or
 // holds a cell or a number of cells over the bounds above, keeps its line
 // number and an Error; reading goes on with the next record.

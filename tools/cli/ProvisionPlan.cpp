@@ -26,19 +26,7 @@ bool PlanRow::ChangesNetwork() const
 
 bool PlanRow::ChangesWireless() const
 {
-    return Essid || Key || Channel || Security != PlanSecurity::Keep;
-}
-
-std::string SecurityName(PlanSecurity s)
-{
-    switch (s) {
-    case PlanSecurity::None: return "none";
-    case PlanSecurity::Wep: return "wep";
-    case PlanSecurity::Wpa: return "wpa";
-    case PlanSecurity::Wpa2: return "wpa2";
-    case PlanSecurity::Keep: break;
-    }
-    return "";
+    return Essid || Key || Channel || Security;
 }
 
 std::string NetworkCheckText(int32_t message)
@@ -83,6 +71,7 @@ Plan ReadPlan(std::string_view text)
         return plan;
     }
     std::string decoded;
+    // The byte-order mark goes here, once; the CSV reader never sees it.
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
     if (std::u16string wide; !orv::DecodeUtf8Strict(text, wide)) {

@@ -11,9 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "wizard/WirelessCodes.h"
+
 namespace orvcli {
 
-enum class PlanSecurity { Keep, None, Wep, Wpa, Wpa2 };
+// A row's security by its word; a row without one keeps the camera's.
+using PlanSecurity = orv::WirelessSecurity;
 
 struct PlanRow {
     int Line = 0;        // line of the plan file the row starts on
@@ -25,7 +28,7 @@ struct PlanRow {
     std::optional<std::u16string> Ip, Mask, Gateway, Dns1, Dns2;
     bool FreeIp = false; // the ip cell says "free": an address is chosen on the adapter's subnet
     std::optional<int32_t> Dhcp, WebPort, Channel;
-    PlanSecurity Security = PlanSecurity::Keep;
+    std::optional<PlanSecurity> Security;
     std::string Error;   // why the row is refused; empty for a good row
 
     bool Ok() const { return Error.empty(); }
@@ -52,9 +55,6 @@ constexpr std::size_t kPlanMaxRows = 10000;
 Plan ReadPlan(std::string_view text);
 // Reads the file (at most kPlanMaxBytes); Plan::Error when it cannot.
 Plan ReadPlanFile(const std::string& path);
-
-// "mac", "ip", ... in the plan's spelling, for reports.
-std::string SecurityName(PlanSecurity s);
 
 // The wizard's check messages in a plan report's words ("" for 0).
 std::string NetworkCheckText(int32_t message);

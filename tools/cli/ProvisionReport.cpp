@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "CliJson.h"
 #include "CliText.h"
 
 namespace orvcli {
@@ -19,36 +20,33 @@ std::string Joined(const std::vector<std::string>& items, const char* sep)
     return out;
 }
 
-std::string JsonObject(const CameraValues& values)
+Json JsonObject(const CameraValues& values)
 {
-    std::string out;
-    for (const CameraValue& v : values)
-        out += (out.empty() ? "" : ", ") + JsonString(v.Column) + ": " + (v.Number ? v.Text : JsonString(v.Text));
-    return "{" + out + "}";
-}
-
-// 1, 0, -1: "true", "false", "null" (not looked at).
-const char* ConfirmedJson(int confirmed)
-{
-    return confirmed > 0 ? "true" : confirmed == 0 ? "false" : "null";
-}
-
-void PrintJson(const std::vector<RowResult>& results, std::FILE* out)
-{
-    std::fputs("[", out);
-    for (std::size_t i = 0; i < results.size(); ++i) {
-        const RowResult& r = results[i];
-        std::string changed;
-        for (const std::string& c : r.Outcome.Changed)
-            changed += (changed.empty() ? "" : ", ") + JsonString(c);
-        std::fprintf(out,
-            "%s\n  {\"line\": %d, \"mac\": %s, \"ok\": %s, \"changed\": [%s], \"message\": %s, \"confirmed\": %s, "
-            "\"before\": %s, \"after\": %s}",
-            i ? "," : "", r.Line, JsonString(r.Mac).c_str(), r.Outcome.Ok ? "true" : "false", changed.c_str(),
-            JsonString(r.Outcome.Message).c_str(), ConfirmedJson(r.Outcome.Confirmed),
-            JsonObject(r.Outcome.Before).c_str(), JsonObject(r.Outcome.After).c_str());
+    Json out = Json::object();
+    for (const CameraValue& v : values) {
+        // A number column holds digits the report made itself; should it
+        // ever hold anything else, it goes out as text, still valid JSON.
+        const Json number = v.Number ? Json::parse(v.Text, nullptr, false) : Json();
+        out[v.Column] = number.is_number() ? number : Json(v.Text);
     }
-    std::fputs(results.empty() ? "]\n" : "\n]\n", out);
+    return out;
+}
+
+// 1, 0, -1: true, false, null (not looked at).
+Json ConfirmedJson(int confirmed)
+{
+    return confirmed > 0 ? Json(true) : confirmed == 0 ? Json(false) : Json(nullptr);
+}
+
+void PrintJsonRows(const std::vector<RowResult>& results, std::FILE* out)
+{
+    Json rows = Json::array();
+    for (const RowResult& r : results) {
+        rows.push_back({{"line", r.Line}, {"mac", r.Mac}, {"ok", r.Outcome.Ok}, {"changed", r.Outcome.Changed},
+            {"message", r.Outcome.Message}, {"confirmed", ConfirmedJson(r.Outcome.Confirmed)},
+            {"before", JsonObject(r.Outcome.Before)}, {"after", JsonObject(r.Outcome.After)}});
+    }
+    PrintJson(rows, out);
 }
 
 void PrintCsv(const std::vector<RowResult>& results, std::FILE* out)
@@ -93,7 +91,7 @@ void PrintTable(const std::vector<RowResult>& results, bool dryRun, std::FILE* o
 void PrintResults(const std::vector<RowResult>& results, ReportFormat format, bool dryRun, std::FILE* out)
 {
     switch (format) {
-    case ReportFormat::Json: PrintJson(results, out); break;
+    case ReportFormat::Json: PrintJsonRows(results, out); break;
     case ReportFormat::Csv: PrintCsv(results, out); break;
     case ReportFormat::Table: PrintTable(results, dryRun, out); break;
     }

@@ -154,17 +154,9 @@ public:
 
     void Security(const std::string& cell)
     {
-        const std::string s = Lower(cell);
-        if (s == "none")
-            m_Row.Security = PlanSecurity::None;
-        else if (s == "wep")
-            m_Row.Security = PlanSecurity::Wep;
-        else if (s == "wpa")
-            m_Row.Security = PlanSecurity::Wpa;
-        else if (s == "wpa2")
-            m_Row.Security = PlanSecurity::Wpa2;
-        else
-            Refuse("security " + cell + ": not none, wep, wpa or wpa2");
+        m_Row.Security = orv::FindSecurityWord(Lower(cell));
+        if (!m_Row.Security)
+            Refuse("security " + cell + ": not " + orv::SecurityWordList());
     }
 
     void Refuse(const std::string& why)
@@ -231,19 +223,18 @@ void CheckRow(PlanRow& row, RowReader& r)
         if (const int32_t refused = orv::CheckAddressRules(planned, pc))
             r.Refuse(NetworkCheckText(refused));
     }
-    const bool keyed = row.Security == PlanSecurity::Wep || row.Security == PlanSecurity::Wpa ||
-                       row.Security == PlanSecurity::Wpa2;
+    const bool keyed = row.Security && orv::SecurityTakesKey(*row.Security);
     if (row.Key && !keyed)
-        r.Refuse("key: needs security wep, wpa or wpa2 in the same row");
+        r.Refuse("key: needs security " + orv::SecurityWordList(true) + " in the same row");
     if (keyed && !row.Key)
-        r.Refuse("security " + SecurityName(row.Security) + ": needs a key");
+        r.Refuse("security " + std::string(orv::SecurityWord(*row.Security)) + ": needs a key");
     if (!row.Ok())
         return;
     // The wireless page's own checks on the name and key, on a stand-in
     // camera with Wi-Fi on (a row that keeps the name checks a stand-in).
     WizardSettings s;
     orv::WCopy(s.WirelessEnableText, u"1");
-    s.EncryptionType = row.Security == PlanSecurity::Wep ? 1 : keyed ? 2 : 0;
+    s.EncryptionType = row.Security ? orv::Code(orv::CodesOf(*row.Security).Encryption) : 0;
     orv::WirelessNewEntries e{row.Essid.value_or(u"network"), 0, row.Key.value_or(u"")};
     const orv::PageCheck check = orv::ApplyWirelessNewNext(e, s);
     if (!check.proceed)

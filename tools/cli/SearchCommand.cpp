@@ -4,13 +4,13 @@
 // warnings (shared address, shared MAC, foreign subnet); when none answered,
 // the list page's hint goes to standard error. MAC addresses are printed
 // with colons, as every option and example writes them.
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "CameraSearch.h"
+#include "CliJson.h"
 #include "CliOptions.h"
 #include "Commands.h"
 #include "SearchScope.h"
@@ -21,7 +21,6 @@
 
 namespace {
 
-using orvcli::JsonString;
 using orvcli::Printable;
 
 struct Row {
@@ -96,20 +95,17 @@ std::vector<Row> CollectRows(const orv::CCamEngine& engine)
     return rows;
 }
 
-void PrintJson(const std::vector<Row>& rows)
+void PrintJsonRows(const std::vector<Row>& rows)
 {
-    std::printf("[");
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Row& r = rows[i];
-        std::string warnings;
+    orvcli::Json cameras = orvcli::Json::array();
+    for (const Row& r : rows) {
+        orvcli::Json warnings = orvcli::Json::array();
         for (const char* w : r.Warnings)
-            warnings += (warnings.empty() ? "" : ", ") + JsonString(w);
-        std::printf("%s\n  {\"model\": %s, \"name\": %s, \"ip\": %s, \"mac\": %s, \"webPort\": %d, \"adapter\": %s, "
-                    "\"warnings\": [%s]}",
-            i ? "," : "", JsonString(r.Model).c_str(), JsonString(r.Name).c_str(), JsonString(r.Ip).c_str(),
-            JsonString(r.Mac).c_str(), r.WebPort, JsonString(r.Adapter).c_str(), warnings.c_str());
+            warnings.push_back(w);
+        cameras.push_back({{"model", r.Model}, {"name", r.Name}, {"ip", r.Ip}, {"mac", r.Mac}, {"webPort", r.WebPort},
+            {"adapter", r.Adapter}, {"warnings", std::move(warnings)}});
     }
-    std::printf("%s]\n", rows.empty() ? "" : "\n");
+    orvcli::PrintJson(cameras);
 }
 
 std::string SpaceJoined(const std::vector<const char*>& words)
@@ -166,78 +162,53 @@ std::string NothingSearchedReason(const orv::CCamEngine& engine)
 
 } // namespace
 
-int RunSearchCommand(int argc, char** argv)
+orvcli::Exit RunSearchCommand(const orvcli::CommandLine& line)
 {
-    const orvcli::CommandHelp& help = *orvcli::FindCommandHelp("search");
-    bool json = false, csv = false, details = false;
-    std::string adapter;
-    // What "search --details" hands on to the details command.
-    std::vector<char*> detailsArgs{const_cast<char*>("details")};
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const orvcli::OptionKind kind = orvcli::KindOf(help, arg);
-        if (orvcli::IsHelp(arg)) {
-            orvcli::PrintCommandHelp(help, stdout);
-            return 0;
-        }
-        if (kind == orvcli::OptionKind::Unknown)
-            return orvcli::RefuseOption(help, arg);
-        if (kind == orvcli::OptionKind::Value && i + 1 >= argc) {
-            std::fprintf(stderr, "orvanta-cli search: %s needs a value\n", argv[i]);
-            return orvcli::kExitUsageError;
-        }
-        if (arg == "--details") {
-            details = true;
-            continue;
-        }
-        detailsArgs.push_back(argv[i]);
-        if (kind == orvcli::OptionKind::Value)
-            detailsArgs.push_back(argv[i + 1]);
-        json = json || arg == "--json";
-        csv = csv || arg == "--csv";
-        if (arg == "--interface")
-            adapter = argv[i + 1];
-        if (kind == orvcli::OptionKind::Value)
-            ++i;
+    using orvcli::Exit;
+    if (line.Help) {
+        orvcli::PrintCommandHelp(*line.Command, stdout);
+        return Exit::Ok;
     }
+    const bool json = line.Has("--json"), csv = line.Has("--csv"), details = line.Has("--details");
     if (json && csv) {
         std::fputs("orvanta-cli search: --json and --csv do not go together\n", stderr);
-        return orvcli::kExitUsageError;
+        return Exit::Usage;
     }
     if (details && csv) {
         std::fputs("orvanta-cli search: --details has no --csv form (use --json)\n", stderr);
-        return orvcli::kExitUsageError;
+        return Exit::Usage;
     }
-    if (details)
-        return RunCameraCommand(static_cast<int>(detailsArgs.size()), detailsArgs.data());
+    if (details) {
+        // The details command with the options search shares with it.
+        orvcli::CommandLine forward = line;
+        forward.Command = orvcli::FindCommandHelp("details");
+        std::erase(forward.Flags, std::string("--details"));
+        return RunCameraCommand(forward);
+    }
 
     orv::CCamEngine engine;
-    if (!adapter.empty()) {
+    if (const std::string adapter = line.Value("--interface"); !adapter.empty()) {
         std::string why;
         if (!orvcli::RestrictSearchTo(engine, adapter, why)) {
             std::fprintf(stderr, "orvanta-cli search: %s\n", why.c_str());
-            return orvcli::kExitUsageError;
+            return Exit::Usage;
         }
     }
-    engine.StartSearch();
-    while (!engine.IsSearchDone())
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    engine.WaitForSearch();
-    (void)engine.PollSearching();
+    orvcli::SearchAndWait(engine);
 
     if (engine.SearchedAdapters() == 0) {
         std::fprintf(stderr, "orvanta-cli search: no adapter could be searched: %s\n",
             NothingSearchedReason(engine).c_str());
-        return 1;
+        return Exit::Warned;
     }
     const std::vector<Row> rows = CollectRows(engine);
     if (json)
-        PrintJson(rows);
+        PrintJsonRows(rows);
     else if (csv)
         PrintCsv(rows);
     else
         PrintTable(rows);
     if (rows.empty())
         std::fprintf(stderr, "%s\n", orvcli::SkinMessage(orv::kMsgNoCameraFound, "\n").c_str());
-    return 0;
+    return Exit::Ok;
 }

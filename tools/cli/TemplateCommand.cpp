@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CliOptions.h"
+#include "CliParser.h"
 #include "Commands.h"
 #include "TemplateOutput.h"
 #include "platform/core/AnsiText.h"
@@ -81,75 +82,68 @@ bool ParseHex(const std::string& text, std::vector<uint8_t>& out)
     return true;
 }
 
-int Encode(Workbench& w, const std::vector<std::string>& args, bool json)
+orvcli::Exit Encode(Workbench& w, const std::vector<std::string>& args, bool json)
 {
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::size_t eq = args[i].find('=');
         if (eq == std::string::npos || eq == 0) {
             std::fprintf(stderr, "orvanta-cli: expected NAME=VALUE, got '%s'\n", args[i].c_str());
-            return 2;
+            return orvcli::Exit::Usage;
         }
         if (!w.table.SetVar(U16(args[i].substr(0, eq)).c_str(), U16(args[i].substr(eq + 1)).c_str()))
             std::fprintf(stderr, "orvanta-cli: field table full, '%s' not set\n", args[i].c_str());
     }
     (void)w.table.EncodeRequest();
     PrintPayload(w.table, json);
-    return 0;
+    return orvcli::Exit::Ok;
 }
 
-int Decode(Workbench& w, const std::vector<std::string>& args, bool json)
+orvcli::Exit Decode(Workbench& w, const std::vector<std::string>& args, bool json)
 {
     if (args.size() != 3) {
         PrintTemplateUsage();
-        return 2;
+        return orvcli::Exit::Usage;
     }
     char* end = nullptr;
     const long type = std::strtol(args[1].c_str(), &end, 0);
     std::vector<uint8_t> bytes;
     if (!end || *end || !ParseHex(args[2], bytes)) {
         std::fprintf(stderr, "orvanta-cli: bad TYPE or HEX\n");
-        return 2;
+        return orvcli::Exit::Usage;
     }
     w.table.DecodeReply(static_cast<int32_t>(type), bytes);
     PrintDecoded(w.table, static_cast<int>(type), json);
-    return 0;
+    return orvcli::Exit::Ok;
 }
 
 } // namespace
 
-int RunTemplateCommand(int argc, char** argv)
+orvcli::Exit RunTemplateCommand(const orvcli::CommandLine& line)
 {
-    bool json = false;
-    std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) {
-        if (orvcli::IsHelp(argv[i])) {
-            PrintTemplateUsage(stdout);
-            return 0;
-        }
-        if (!std::strcmp(argv[i], "--json"))
-            json = true;
-        else if (!std::strncmp(argv[i], "--", 2))
-            return orvcli::RefuseOption(*orvcli::FindCommandHelp("template"), argv[i]);
-        else
-            args.emplace_back(argv[i]);
+    using orvcli::Exit;
+    if (line.Help) {
+        PrintTemplateUsage(stdout);
+        return Exit::Ok;
     }
+    const bool json = line.Has("--json");
+    std::vector<std::string> args = line.Words;
     if (args.size() < 2) {
         PrintTemplateUsage();
-        return 2;
+        return Exit::Usage;
     }
     const std::string cmd = args[0];
     args.erase(args.begin());
     auto w = std::make_unique<Workbench>();
     if (!Load(*w, args[0]))
-        return 1;
+        return Exit::Warned;
     if (cmd == "parse" && args.size() == 1) {
         PrintParsedTable(w->table, w->text, args[0], json);
-        return 0;
+        return Exit::Ok;
     }
     if (cmd == "encode")
         return Encode(*w, args, json);
     if (cmd == "decode")
         return Decode(*w, args, json);
     PrintTemplateUsage();
-    return 2;
+    return Exit::Usage;
 }

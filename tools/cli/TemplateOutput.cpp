@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "CliJson.h"
 #include "CliText.h"
 #include "template/TemplateTable.h"
 
@@ -59,28 +60,20 @@ std::string TemplateTextForTerminal(const std::u16string& text)
     return out + Utf8(safe);
 }
 
-std::string TemplateJsonString(const std::u16string& text)
-{
-    return orvcli::JsonString(Utf8(text));
-}
-
 void PrintParsedTable(const TemplateTable& t, const std::u16string& text, const std::string& file, bool json)
 {
     const bool aborted = ParseAborted(t, text);
     if (json) {
-        std::printf("{\"file\":%s,\"aborted\":%s,\"fields\":[", TemplateJsonString(U16(file)).c_str(),
-            aborted ? "true" : "false");
+        orvcli::Json fields = orvcli::Json::array();
         for (int i = 0; i < t.FieldCount(); ++i) {
             const TemplateField& f = t.Field(i);
-            std::printf("%s{\"name\":%s,\"length\":%d,\"extra1\":%s,\"extra2\":%s,\"extra3\":%s,"
-                        "\"textLength\":%d,\"default\":%s,\"value\":%s,\"transform\":%s}",
-                i ? "," : "", TemplateJsonString(Str(f.Name)).c_str(), f.Length,
-                TemplateJsonString(Str(f.Extra1)).c_str(), TemplateJsonString(Str(f.Extra2)).c_str(),
-                TemplateJsonString(Str(f.Extra3)).c_str(), f.TextLength,
-                TemplateJsonString(Str(f.DefaultValue)).c_str(), TemplateJsonString(Str(f.Value)).c_str(),
-                TemplateJsonString(Str(f.Transform)).c_str());
+            fields.push_back({{"name", Utf8(Str(f.Name))}, {"length", f.Length}, {"extra1", Utf8(Str(f.Extra1))},
+                {"extra2", Utf8(Str(f.Extra2))}, {"extra3", Utf8(Str(f.Extra3))}, {"textLength", f.TextLength},
+                {"default", Utf8(Str(f.DefaultValue))}, {"value", Utf8(Str(f.Value))},
+                {"transform", Utf8(Str(f.Transform))}});
         }
-        std::printf("]}\n");
+        orvcli::PrintJson({{"file", file}, {"aborted", aborted}, {"fields", std::move(fields)}}, stdout,
+            orvcli::JsonLayout::Compact);
         return;
     }
     std::printf("%s: %d field(s)\n", file.c_str(), t.FieldCount());
@@ -109,7 +102,7 @@ void PrintPayload(const TemplateTable& t, bool json)
     }
     const int length = static_cast<int>(t.Payload().size());
     if (json) {
-        std::printf("{\"length\":%d,\"payload\":\"%s\"}\n", length, hex.c_str());
+        orvcli::PrintJson({{"length", length}, {"payload", hex}}, stdout, orvcli::JsonLayout::Compact);
         return;
     }
     std::printf("length %d\n", length);
@@ -124,17 +117,15 @@ void PrintPayload(const TemplateTable& t, bool json)
 
 void PrintDecoded(const TemplateTable& t, int type, bool json)
 {
-    if (json)
-        std::printf("{\"type\":%d,\"fields\":[", type);
+    orvcli::Json fields = orvcli::Json::array();
     for (int i = 0; i < t.FieldCount(); ++i) {
         const TemplateField& f = t.Field(i);
         if (json)
-            std::printf("%s{\"name\":%s,\"value\":%s}", i ? "," : "", TemplateJsonString(Str(f.Name)).c_str(),
-                TemplateJsonString(Str(f.Value)).c_str());
+            fields.push_back({{"name", Utf8(Str(f.Name))}, {"value", Utf8(Str(f.Value))}});
         else
             std::printf("%s=%s\n", TemplateTextForTerminal(Str(f.Name)).c_str(),
                 TemplateTextForTerminal(Str(f.Value)).c_str());
     }
     if (json)
-        std::printf("]}\n");
+        orvcli::PrintJson({{"type", type}, {"fields", std::move(fields)}}, stdout, orvcli::JsonLayout::Compact);
 }

@@ -8,9 +8,9 @@ namespace orv {
 class TemplateTable;
 }
 
-// Text safe to print: control characters become \xNN (plain) or JSON escapes.
+// Text safe to print: control characters become \xNN (the JSON output
+// escapes them through CliJson).
 std::string TemplateTextForTerminal(const std::u16string& text);
-std::string TemplateJsonString(const std::u16string& text);
 
 // `parse`: every entry in use, with what the parser kept; says when the abort
 // rule emptied the table (`text` is the template text that was parsed).

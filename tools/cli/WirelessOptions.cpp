@@ -5,7 +5,8 @@
 #include "CliText.h"
 #include "platform/core/WideText.h"
 #include "wizard/WirelessChecks.h"
-#include "wizard/WirelessLogic.h"
+#include "wizard/WirelessChoice.h"
+#include "wizard/WirelessCodes.h"
 #include "wizard/WpsLogic.h"
 
 using namespace orv;
@@ -13,27 +14,6 @@ using namespace orv;
 namespace orvcli {
 
 namespace {
-
-// --security's words and what the newer page's lists set for them.
-struct Security {
-    const char* Word;
-    int32_t AuthType;
-    int32_t EncryptionType;
-};
-constexpr Security kSecurities[] = {
-    {"none", 0, 0},
-    {"wep", 0, 1},
-    {"wpa", 3, 2},  // WPA-PSK, TKIP
-    {"wpa2", 4, 3}, // WPA2-PSK, AES
-};
-
-const Security* FindSecurity(const std::string& word)
-{
-    for (const Security& s : kSecurities)
-        if (word == s.Word)
-            return &s;
-    return nullptr;
-}
 
 // A whole decimal number, nothing before or after it.
 bool WholeNumber(const std::string& text, int& out)
@@ -73,15 +53,15 @@ bool PrecheckWirelessOptions(const CameraArgs& args, WirelessRefusal& why)
     if (!mode.empty() && mode != "infra" && mode != "adhoc")
         return Usage(why, "--mode wants infra or adhoc, not '" + Printable(mode) + "'");
     const std::string sec = args.Value("--security");
-    if (!sec.empty() && !FindSecurity(sec))
-        return Usage(why, "unknown security '" + Printable(sec) + "' (none, wep, wpa or wpa2)");
+    if (!sec.empty() && !FindSecurityWord(sec))
+        return Usage(why, "unknown security '" + Printable(sec) + "' (" + SecurityWordList() + ")");
     int number = 0;
     if (args.Values.count("--channel") && (!WholeNumber(args.Value("--channel"), number) || number < 1 || number > 32))
         return Usage(why, "--channel wants a channel number from 1 to 32, not '" + Printable(args.Value("--channel")) + "'");
     if (args.Values.count("--wep-index") &&
         (!WholeNumber(args.Value("--wep-index"), number) || number < 1 || number > 4))
         return Usage(why, "WEP wants --key and --wep-index 1-4");
-    if (sec == "wep" && args.Value("--key").empty())
+    if (FindSecurityWord(sec) == WirelessSecurity::Wep && args.Value("--key").empty())
         return Usage(why, "WEP wants --key and --wep-index 1-4");
     return true;
 }
@@ -100,43 +80,6 @@ bool PrecheckWpsPin(const CameraArgs& args, WirelessRefusal& why)
     return true;
 }
 
-WirelessVerdict ApplyWirelessChoice(const WirelessChoice& c, WizardSettings& s)
-{
-    if (c.Mode)
-        s.WirelessMode = *c.Mode;
-    const bool adhoc = s.WirelessMode != 0;
-    if (c.AuthType && c.EncryptionType) {
-        const bool wepAuth = s.AuthType >= 0 && s.AuthType <= 2;
-        s.AuthType = *c.EncryptionType == 1 && c.KeepWepAuth && wepAuth ? s.AuthType : *c.AuthType;
-        s.EncryptionType = *c.EncryptionType;
-        // The page offers only what the camera reports it can do.
-        if (IndexOfData(FillAuthList(adhoc, s.AuthenticationText), s.AuthType) < 0 ||
-            IndexOfData(FillEncList(s.AuthType, s.EncryptionText), s.EncryptionType) < 0)
-            return {WirelessFault::Security, 0};
-    }
-    if (c.WepSlot)
-        s.DefaultKeyIndex = *c.WepSlot;
-    if (s.DefaultKeyIndex < 0 || s.DefaultKeyIndex > 3)
-        s.DefaultKeyIndex = 0;
-    if (c.Channel) {
-        if (IndexOfData(FillChannelList(s.ChannelRange), *c.Channel) < 0)
-            return {WirelessFault::Channel, 0};
-        s.Channel = *c.Channel;
-    }
-    // Without a key the page is handed the camera's own key again.
-    std::u16string key;
-    if (c.Key)
-        key = *c.Key;
-    else if (s.EncryptionType == 1)
-        key = std::u16string(WepSlot(s, s.DefaultKeyIndex), WLen(WepSlot(s, s.DefaultKeyIndex), 64));
-    else if (s.EncryptionType >= 2)
-        key = std::u16string(s.PassKey, WLen(s.PassKey, std::size(s.PassKey)));
-    WirelessNewEntries typed{c.Essid.value_or(std::u16string(s.ESSID, WLen(s.ESSID, std::size(s.ESSID)))), s.Channel,
-        key};
-    const PageCheck check = ApplyWirelessNewNext(typed, s);
-    return check.proceed ? WirelessVerdict{} : WirelessVerdict{WirelessFault::Entry, check.message};
-}
-
 bool ChooseWireless(const CameraArgs& args, WizardSettings& s, WirelessRefusal& why)
 {
     WCopy(s.WirelessEnableText, args.Has("--disable") ? u"0" : u"1");
@@ -144,12 +87,9 @@ bool ChooseWireless(const CameraArgs& args, WizardSettings& s, WirelessRefusal& 
     if (const std::string mode = args.Value("--mode"); !mode.empty())
         choice.Mode = mode == "adhoc" ? 1 : 0;
     const std::string sec = args.Value("--security");
-    if (const Security* chosen = FindSecurity(sec)) {
-        choice.AuthType = chosen->AuthType;
-        choice.EncryptionType = chosen->EncryptionType;
-        if (chosen->EncryptionType == 1)
-            choice.WepSlot = std::stoi(args.Value("--wep-index", "1")) - 1;
-    }
+    choice.Security = FindSecurityWord(sec);
+    if (choice.Security == WirelessSecurity::Wep)
+        choice.WepSlot = std::stoi(args.Value("--wep-index", "1")) - 1;
     if (args.Values.count("--channel"))
         choice.Channel = std::stoi(args.Value("--channel"));
     if (args.Values.count("--essid"))
@@ -165,10 +105,10 @@ bool ChooseWireless(const CameraArgs& args, WizardSettings& s, WirelessRefusal& 
     case WirelessFault::Security:
         return Usage(why, "--security " + sec + ": the camera does not offer it " +
             (adhoc ? "in ad-hoc mode" : "in infrastructure mode") + " (authentication offered: " +
-            Offered(FillAuthList(adhoc, s.AuthenticationText)) + ")");
+            Offered(verdict.Offered) + ")");
     case WirelessFault::Channel:
         return Usage(why, "--channel " + std::to_string(*choice.Channel) + ": the camera offers channels " +
-            Offered(FillChannelList(s.ChannelRange)));
+            Offered(verdict.Offered));
     case WirelessFault::Entry:
         break;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // set-wlan's and wps's options, checked by the wireless pages' own rules
-// (wizard/WirelessChecks, wizard/WirelessLogic, wizard/WpsLogic) and refused
+// (wizard/WirelessChoice, wizard/WirelessChecks, wizard/WpsLogic) and refused
 // with the pages' own messages.
 #include <cstdint>
 #include <optional>
@@ -26,30 +26,6 @@ struct WirelessRefusal {
 // Before the search: a PIN given to wps is eight digits whose last is the
 // WPS check digit of the first seven. True when nothing is refused.
 [[nodiscard]] bool PrecheckWpsPin(const CameraArgs& args, WirelessRefusal& why);
-
-// What a command asks of the newer wireless page, on top of what the camera
-// read back; an empty field keeps the camera's value.
-struct WirelessChoice {
-    std::optional<int32_t> Mode;           // WirelessMode: 0 infrastructure, 1 ad-hoc
-    std::optional<int32_t> AuthType;       // with EncryptionType: the security
-    std::optional<int32_t> EncryptionType;
-    bool KeepWepAuth = false;              // WEP: keep the camera's Open/Shared/Both (else Open)
-    std::optional<int32_t> WepSlot;        // DefaultKeyIndex 0-3
-    std::optional<int32_t> Channel;
-    std::optional<std::u16string> Essid, Key;
-};
-
-// Which part of a choice the camera or the page refused.
-enum class WirelessFault { None, Security, Channel, Entry };
-struct WirelessVerdict {
-    WirelessFault Fault = WirelessFault::None;
-    int32_t Message = 0; // Entry: the page's message for the refused entry
-};
-
-// The newer wireless page's Next for `choice`: the security and the channel
-// must be among those the camera offers, then the name and the key are
-// checked and stored as the page checks and stores them.
-[[nodiscard]] WirelessVerdict ApplyWirelessChoice(const WirelessChoice& choice, orv::WizardSettings& s);
 
 // After the login, the camera's current settings and what it offers in `s`:
 // makes the choice the newer wireless page's Next makes, with the options

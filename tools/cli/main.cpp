@@ -2,22 +2,29 @@
 // authors and people without a desktop.
 #include <clocale>
 #include <cstdio>
-#include <cstring>
-#include <string>
+#include <string_view>
 
-#include "CliOptions.h"
+#include "CliParser.h"
 #include "Commands.h"
+
+using orvcli::Exit;
 
 namespace {
 
-void PrintUsage(std::FILE* out)
+Exit Run(const orvcli::CommandLine& line)
 {
-    std::fputs("usage: orvanta-cli COMMAND [options]\ncommands:\n", out);
-    for (const orvcli::CommandHelp& c : orvcli::AllCommands()) {
-        const std::string purpose(c.Purpose, std::strcspn(c.Purpose, "\n"));
-        std::fprintf(out, "  %-16s %s\n", c.Name, purpose.c_str());
-    }
-    std::fputs("orvanta-cli COMMAND --help lists the options of each command.\n", out);
+    const std::string_view name = line.Command->Name;
+    if (name == "search")
+        return RunSearchCommand(line);
+    if (name == "doctor")
+        return RunDoctorCommand(line);
+    if (name == "template")
+        return RunTemplateCommand(line);
+    if (name == "provision")
+        return RunProvisionCommand(line);
+    if (IsCameraCommand(name))
+        return RunCameraCommand(line);
+    return Exit::Usage; // every command of the table is one of the above
 }
 
 } // namespace
@@ -25,22 +32,16 @@ void PrintUsage(std::FILE* out)
 int main(int argc, char** argv)
 {
     std::setlocale(LC_ALL, "");
-    if (argc < 2 || orvcli::IsHelp(argv[1])) {
-        PrintUsage(argc < 2 ? stderr : stdout);
-        return argc < 2 ? orvcli::kExitUsageError : 0;
+    if (argc < 2) {
+        orvcli::PrintUsage(stderr);
+        return orvcli::ExitCode(Exit::Usage);
     }
-    const char* cmd = argv[1];
-    if (!std::strcmp(cmd, "search"))
-        return RunSearchCommand(argc - 1, argv + 1);
-    if (!std::strcmp(cmd, "doctor"))
-        return RunDoctorCommand(argc - 1, argv + 1);
-    if (!std::strcmp(cmd, "template"))
-        return RunTemplateCommand(argc - 1, argv + 1);
-    if (!std::strcmp(cmd, "provision"))
-        return RunProvisionCommand(argc - 1, argv + 1);
-    if (IsCameraCommand(cmd))
-        return RunCameraCommand(argc - 1, argv + 1);
-    std::fprintf(stderr, "orvanta-cli: unknown command '%s'\n", cmd);
-    PrintUsage(stderr);
-    return orvcli::kExitUsageError;
+    orvcli::CommandLine line;
+    if (const Exit parsed = orvcli::ParseCommandLine(argc, argv, line); parsed != Exit::Ok)
+        return orvcli::ExitCode(parsed);
+    if (!line.Command) {
+        orvcli::PrintUsage(stdout);
+        return orvcli::ExitCode(Exit::Ok);
+    }
+    return orvcli::ExitCode(Run(line));
 }

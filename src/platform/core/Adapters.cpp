@@ -29,7 +29,58 @@ std::string Dotted(const sockaddr* sa)
     return text;
 }
 
+int PrefixOf(const sockaddr* mask)
+{
+    if (!mask)
+        return 32;
+    uint32_t m = ntohl(reinterpret_cast<const sockaddr_in*>(mask)->sin_addr.s_addr);
+    int bits = 0;
+    for (; m & 0x80000000u; m <<= 1)
+        ++bits;
+    return bits;
+}
+
+std::string SubnetBroadcast(const sockaddr* address, int prefix)
+{
+    sockaddr_in in = *reinterpret_cast<const sockaddr_in*>(address);
+    const uint32_t hostBits = prefix >= 32 ? 0u : 0xFFFFFFFFu >> prefix;
+    in.sin_addr.s_addr = htonl(ntohl(in.sin_addr.s_addr) | hostBits);
+    return Dotted(reinterpret_cast<const sockaddr*>(&in));
+}
+
 } // namespace
+
+std::vector<InterfaceState> ListInterfaces()
+{
+    std::vector<InterfaceState> out;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return out;
+    for (const ifaddrs* a = list; a; a = a->ifa_next) {
+        if (!a->ifa_name || (a->ifa_flags & IFF_LOOPBACK))
+            continue;
+        const std::string name = InterfaceName(a->ifa_name);
+        InterfaceState* state = nullptr;
+        for (InterfaceState& s : out)
+            if (s.Name == name)
+                state = &s;
+        if (!state) {
+            out.push_back({});
+            state = &out.back();
+            state->Name = name;
+        }
+        state->Up = state->Up || (a->ifa_flags & IFF_UP);
+        state->Running = state->Running || (a->ifa_flags & IFF_RUNNING);
+        state->CanBroadcast = state->CanBroadcast || (a->ifa_flags & IFF_BROADCAST);
+        if (!a->ifa_addr || a->ifa_addr->sa_family != AF_INET)
+            continue;
+        const int prefix = PrefixOf(a->ifa_netmask);
+        state->Ipv4.push_back({Dotted(a->ifa_addr), prefix,
+            (a->ifa_flags & IFF_BROADCAST) ? SubnetBroadcast(a->ifa_addr, prefix) : std::string()});
+    }
+    freeifaddrs(list);
+    return out;
+}
 
 std::vector<AdapterAddresses> ListAdapters()
 {
