@@ -17,6 +17,11 @@ namespace {
 
 // The search ends after this long without an answer on any adapter.
 constexpr auto kSilence = std::chrono::seconds(3);
+// A search aimed at one address (a test camera on loopback) hears its
+// camera at once or not at all.
+constexpr auto kAimedSilence = std::chrono::seconds(1);
+// The address-table index of a camera heard through an aimed transport.
+constexpr int32_t kNoAdapter = -1;
 // When the request goes out, counted from the first: on a network that loses
 // datagrams one lost request or reply must not make a camera invisible, so
 // every camera is asked several times (same sequence number; its answers
@@ -123,10 +128,19 @@ void CCamEngine::Discover()
 
     // One socket per adapter, from its first address. A socket, broadcast or
     // send failure stops adding adapters; those already asked are searched.
+    // A transport aimed at one address (not the broadcast) asks just that
+    // address, from whatever address the system picks, and its cameras
+    // belong to no adapter.
     SearchSockets sockets;
     SearchStatus failure = SearchStatus::None;
+    const bool aimed = m_Transport.RequestHost != kBroadcastHost;
+    if (aimed) {
+        failure = sockets.Open({}, kNoAdapter, m_Transport.RequestHost, m_Transport.RequestPort);
+        if (failure == SearchStatus::None)
+            failure = sockets.SendFromLast(request, kDiscoveryRequestSize);
+    }
     int32_t lastAdapter = -1;
-    const int32_t addresses = AddressCount();
+    const int32_t addresses = aimed ? 0 : AddressCount();
     for (int32_t i = 0; i < addresses && failure == SearchStatus::None; ++i) {
         if (AddressAdapter(i) <= lastAdapter)
             continue;
@@ -134,7 +148,7 @@ void CCamEngine::Discover()
         const std::u16string address = AddressText(i);
         if (address == u"0.0.0.0")
             continue;
-        failure = sockets.Open(WideToAnsi(address), i);
+        failure = sockets.Open(WideToAnsi(address), i, kBroadcastHost, kCameraPort);
         if (failure == SearchStatus::None)
             failure = sockets.SendFromLast(request, kDiscoveryRequestSize);
         if (failure == SearchStatus::None)
@@ -157,7 +171,7 @@ void CCamEngine::Discover()
             lastHeard = std::max(lastHeard, now);
             continue;
         }
-        const WaitClock::time_point end = std::min(lastHeard + kSilence, start + kLongestSearch);
+        const WaitClock::time_point end = std::min(lastHeard + (aimed ? kAimedSilence : kSilence), start + kLongestSearch);
         if (now >= end)
             break;
         const WaitClock::time_point wake = requests < kRequestCount ? std::min(end, start + kRequestTimes[requests]) : end;

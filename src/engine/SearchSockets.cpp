@@ -21,10 +21,13 @@ SearchSockets::SearchSockets() : m_Records(new CamRecord[kBatch]) {}
 
 SearchSockets::~SearchSockets() = default;
 
-SearchStatus SearchSockets::Open(const std::string& localAddress, int32_t addrIndex)
+SearchStatus SearchSockets::Open(const std::string& localAddress, int32_t addrIndex, const std::string& host,
+                                 uint16_t port)
 {
     auto client = std::make_unique<CUT_WSClient>();
-    if (client->OpenDatagram("255.255.255.255", kCameraPort, localAddress.c_str()) != WsResult::Ok)
+    // No local address: the system picks the way to the host.
+    const char* local = localAddress.empty() ? nullptr : localAddress.c_str();
+    if (client->OpenDatagram(host.c_str(), port, local) != WsResult::Ok)
         return SearchStatus::SocketFailed;
     if (!client->EnableBroadcast())
         return SearchStatus::BroadcastRefused;

@@ -27,7 +27,8 @@ public:
 
     // A socket for the PC address `localAddress`, entry `addrIndex` of the
     // engine's address table: None, SocketFailed or BroadcastRefused.
-    [[nodiscard]] SearchStatus Open(const std::string& localAddress, int32_t addrIndex);
+    [[nodiscard]] SearchStatus Open(const std::string& localAddress, int32_t addrIndex, const std::string& host,
+                                    uint16_t port);
     // Sends the request from the socket opened last: None, or SendFailed
     // (that socket is then closed and dropped).
     [[nodiscard]] SearchStatus SendFromLast(const uint8_t* request, int length);

@@ -10,6 +10,8 @@
 namespace orv {
 
 constexpr uint16_t kCameraPort = 62976;
+// Where requests go unless a test aims them at a camera of its own.
+inline constexpr char kBroadcastHost[] = "255.255.255.255";
 
 // Given each request sent, the datagrams that answer it; when they are used
 // up the try ends as a silent camera's would, without waiting.
@@ -18,7 +20,7 @@ using ExchangeScript = std::function<std::vector<std::vector<uint8_t>>(const uin
 struct TransportOptions {
     // Always the broadcast address on the camera port in the program;
     // loopback tests point it at a camera of their own. Dotted text.
-    std::string RequestHost = "255.255.255.255";
+    std::string RequestHost = kBroadcastHost;
     uint16_t RequestPort = kCameraPort;
     // Seconds each try waits for the camera's reply.
     int32_t ReplyWaitSeconds = 10;

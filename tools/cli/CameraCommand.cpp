@@ -1,9 +1,9 @@
 // orvanta-cli camera commands: each finds the camera by a search, then runs
 // the same conversation the wizard's pages run (see CameraSession).
-#include <arpa/inet.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <cctype>
 #include <thread>
@@ -18,8 +18,6 @@
 #include "SearchScope.h"
 #include "Commands.h"
 #include "engine/CamEngine.h"
-#include "engine/DiscoveryPacket.h"
-#include "engine/WSClient.h"
 #include "session/CameraSession.h"
 #include "skin/core/BuiltinMessages.h"
 
@@ -29,35 +27,6 @@ using namespace orvcli;
 namespace {
 
 // Discovery towards one address instead of every adapter (tests on loopback).
-void DiscoverAt(CCamEngine& engine, const std::string& hostPort)
-{
-    const std::size_t colon = hostPort.rfind(':');
-    const std::string host = hostPort.substr(0, colon);
-    const int port = colon == std::string::npos ? kCameraPort : std::atoi(hostPort.c_str() + colon + 1);
-    engine.Transport().RequestHost = host;
-    engine.Transport().RequestPort = static_cast<uint16_t>(port);
-    CUT_WSClient client;
-    if (client.OpenDatagram(host.c_str(), port, nullptr) != WsResult::Ok)
-        return;
-    uint8_t req[kDiscoveryRequestSize];
-    BuildDiscoveryRequest(req, engine.NextSequence(), engine.ProtocolVersion());
-    int len = sizeof req;
-    if (client.SendDatagram(req, len) != WsResult::Ok)
-        return;
-    for (;;) {
-        CamRecord rec{};
-        len = static_cast<int>(kDiscoveryReplySize);
-        if (client.ReceiveDatagram(&rec, len, 1) != WsResult::Ok)
-            break;
-        // Only whole replies: this path has no use for a short one.
-        if (len < static_cast<int>(kDiscoveryReplySize) || !IsAcceptedReply(rec, len, req))
-            continue;
-        const int32_t none = -1;
-        std::memcpy(rec.AddrIndex, &none, 4);
-        engine.AddRecords({&rec, 1});
-    }
-}
-
 std::string Text(const wchar* w)
 {
     return Utf8(w);
@@ -83,23 +52,29 @@ void AddNetwork(Report& r, const WizardSettings& s)
 Exit Details(CCamEngine& engine, WizardSettings& settings, CameraSession& session, const CameraArgs& args)
 {
     Json cameras = Json::array();
+    // A camera whose answer cannot be read (its template is missing) is
+    // listed with that outcome and makes the run fail; the others still show.
+    Exit exit = Exit::Ok;
     for (int32_t i = 0; i < engine.CountRecords(); ++i) {
-        (void)session.PrepareSelected(i);
+        const PageResult picked = session.PrepareSelected(i);
+        const Outcome outcome = DescribeOutcome(picked, 0);
+        if (outcome.ExitCode != Exit::Ok)
+            exit = outcome.ExitCode;
         Report r(args.Json);
         AddNetwork(r, settings);
         if (args.Json) {
-            cameras.push_back(r.JsonOf(PageResult::Accepted, 0, DescribeOutcome(PageResult::Accepted, 0)));
+            cameras.push_back(r.JsonOf(picked, 0, outcome));
             continue;
         }
         if (i)
             std::printf("\n");
-        r.Finish(PageResult::Accepted, 0);
+        (void)r.Finish(picked, 0, outcome);
     }
     if (args.Json)
         PrintJson(cameras);
     else
         std::printf("%d camera%s found\n", engine.CountRecords(), engine.CountRecords() == 1 ? "" : "s");
-    return Exit::Ok;
+    return exit;
 }
 
 } // namespace
@@ -109,7 +84,12 @@ namespace orvcli {
 void FindCameras(CCamEngine& engine, const CameraArgs& args)
 {
     if (!args.To.empty()) {
-        DiscoverAt(engine, args.To);
+        // A camera of a test's own: the search asks that address alone.
+        const std::size_t colon = args.To.rfind(':');
+        engine.Transport().RequestHost = args.To.substr(0, colon);
+        engine.Transport().RequestPort =
+            colon == std::string::npos ? kCameraPort : static_cast<uint16_t>(std::atoi(args.To.c_str() + colon + 1));
+        SearchAndWait(engine);
         return;
     }
     std::string why;
