@@ -95,13 +95,13 @@ void CDlgIdPwd::OnNext()
         if (m_strNewPwd != m_strChkPwd) {
             if (QWidget* w = FindCtrl(kIdChkPwd))
                 w->setFocus();
-            ShowMessage(18, MB_ICONEXCLAMATION);
+            ShowMessage(kMsgPasswordMismatch, MB_ICONEXCLAMATION);
             return;
         }
         if (m_strNewPwd == m_strAdmPwd) {
             if (QWidget* w = FindCtrl(kIdNewPwd))
                 w->setFocus();
-            ShowMessage(16, MB_ICONEXCLAMATION);
+            ShowMessage(kMsgSamePassword, MB_ICONEXCLAMATION);
             return;
         }
     }

@@ -123,7 +123,7 @@ void CDlgWPSSetting::EndPairing(WpsTickOutcome outcome)
         bar->SetPos(static_cast<int>(kWpsWindowSeconds));
     repaint();
     if (outcome == WpsTickOutcome::Succeeded) {
-        ShowMessage(2003, MB_ICONINFORMATION);
+        ShowMessage(kMsgWpsPaired, MB_ICONINFORMATION);
         if (!m_bDirect) {
             CWaitCursor wait;
             (void)RunCameraStep([this] { return ReadBackWireless(); });
@@ -132,7 +132,7 @@ void CDlgWPSSetting::EndPairing(WpsTickOutcome outcome)
         PostNavigation(kNavNext);
         return;
     }
-    ShowMessage(2002, MB_ICONEXCLAMATION);
+    ShowMessage(kMsgWpsFailed, MB_ICONEXCLAMATION);
     // The page sits still for the pause; clicks made meanwhile are dropped.
     PausePage(this, kFailurePauseMs);
     SetUiState(UiState::IdleByRadios);

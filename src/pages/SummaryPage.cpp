@@ -180,7 +180,7 @@ PageResult CSummaryPage::ApplyToCamera()
     int32_t message = SummaryResultMessage(m_kind, result, session.m_nMsgCode);
     // No answer to a settings step is no proof it failed: the camera may
     // have taken the settings and be restarting.
-    if (message == 500 + kCodeNoReply)
+    if (message == kMsgNoAnswer)
         message = kMsgMayHaveTaken;
     std::u16string text = message != 0 ? MessageText(Profile(), message) : SummaryGenericText(result);
     if (session.m_bNewPasswordSet)
