@@ -290,7 +290,7 @@ TEST_F(PageA11yTest, SummaryPasswordsShowAsDotsUntilAskedFor)
             SCOPED_TRACE(std::string(skin.name) + " " + std::to_string(code));
             ASSERT_NE(Open(code), nullptr);
             std::vector<CEdit*> secrets;
-            for (int id : {1102, 1115, 1119})
+            for (int id : {1102, 1115, 1116, 1117, 1118, 1119})
                 if (auto* e = page->FindCtrlAs<CEdit>(id))
                     secrets.push_back(e);
             ASSERT_FALSE(secrets.empty());
