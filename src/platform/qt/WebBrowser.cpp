@@ -2,6 +2,9 @@
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <memory>
 
 namespace orv {
 
@@ -13,33 +16,65 @@ constexpr const char* kFallbacks[] = {"x-www-browser", "firefox", "firefox-esr",
     "epiphany", "epiphany-browser", "konqueror", "chromium", "chromium-browser", "google-chrome",
     "google-chrome-stable", "www-browser", "links2", "elinks", "links", "lynx", "w3m"};
 
-// The desktop's default handler for http, as xdg-open asks for it; empty
-// when it names none or xdg-mime is missing.
-QString DesktopHandler()
+// How long xdg-mime may take before the desktop counts as naming no handler.
+constexpr int kQueryLimitMs = 2000;
+// A killed query ends at once; this only bounds a wait that should not be.
+constexpr int kKillWaitMs = 500;
+
+bool FallbackOnPath()
 {
-    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (xdgMime.isEmpty())
-        return {};
-    QProcess query;
-    query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/http")});
-    if (!query.waitForFinished(2000)) {
-        query.kill();
-        query.waitForFinished(500);
-        return {};
-    }
-    return QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
+    for (const char* name : kFallbacks)
+        if (!QStandardPaths::findExecutable(QString::fromLatin1(name)).isEmpty())
+            return true;
+    return false;
 }
 
 } // namespace
 
-bool WebBrowserInstalled()
+void FindWebBrowser(QObject* context, std::function<void(bool found)> done)
 {
-    if (!qEnvironmentVariableIsEmpty("BROWSER"))
-        return true;
-    for (const char* name : kFallbacks)
-        if (!QStandardPaths::findExecutable(QString::fromLatin1(name)).isEmpty())
-            return true;
-    return !DesktopHandler().isEmpty();
+    if (!qEnvironmentVariableIsEmpty("BROWSER") || FallbackOnPath()) {
+        done(true);
+        return;
+    }
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgMime.isEmpty()) {
+        done(false);
+        return;
+    }
+    // The process belongs to `context`: a page closed meanwhile takes the
+    // query, and its answer, with it.
+    auto* query = new QProcess(context);
+    auto* limit = new QTimer(query);
+    limit->setSingleShot(true);
+    // finished follows a kill and may follow an error: one answer only.
+    auto answer = [query, done = std::move(done), answered = std::make_shared<bool>(false)](bool found) {
+        if (*answered)
+            return;
+        *answered = true;
+        query->deleteLater();
+        done(found);
+    };
+    QObject::connect(query, &QProcess::finished, query, [query, answer](int, QProcess::ExitStatus status) {
+        answer(status == QProcess::NormalExit && !query->readAllStandardOutput().trimmed().isEmpty());
+    });
+    QObject::connect(query, &QProcess::errorOccurred, query, [answer](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            answer(false);
+    });
+    QObject::connect(limit, &QTimer::timeout, query, [query, answer] {
+        query->kill();
+        answer(false);
+    });
+    // The page goes first: its destruction deletes the process, whose
+    // destructor would still report the end of the killed query.
+    QObject::connect(context, &QObject::destroyed, query, [query] {
+        query->disconnect();
+        query->kill();
+        query->waitForFinished(kKillWaitMs);
+    });
+    limit->start(kQueryLimitMs);
+    query->start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/http")});
 }
 
 } // namespace orv
