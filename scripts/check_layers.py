@@ -19,7 +19,7 @@ FLOORS = [
     ["template"],                        # template files: parse, encode, decode
     ["engine"],                          # records, search, addresses
     ["session", "wizard"],               # camera conversations; wizard rules
-    ["platform/qt", "skin/core", "res"], # windows and messages; skin files
+    ["dialog", "skin/core", "res"],      # page windows and messages; skin files
     ["skin"],                            # skinned controls
     ["pages"],                           # the wizard's pages
     ["app"],                             # the host and the program

@@ -2,9 +2,9 @@
 
 #include "wizard/Navigation.h"
 #include "wizard/CameraTextCheck.h"
-#include "platform/qt/Shell.h"
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/Shell.h"
+#include "dialog/StdControls.h"
+#include "dialog/WinDefs.h"
 #include "res/Resources.h"
 
 namespace orv {

@@ -9,10 +9,10 @@
 #include <QTextDocument>
 
 #include "pages/DlgListCam.h"
-#include "platform/qt/ListCtrl.h"
-#include "platform/qt/MessageBox.h"
-#include "platform/qt/Shell.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/ListCtrl.h"
+#include "dialog/MessageBox.h"
+#include "dialog/Shell.h"
+#include "dialog/WinDefs.h"
 #include "skin/core/BuiltinMessages.h"
 #include "skin/core/LayoutReader.h"
 

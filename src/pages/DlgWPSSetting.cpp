@@ -5,9 +5,9 @@
 #include <ctime>
 
 #include "wizard/Navigation.h"
-#include "platform/qt/Shell.h"
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/Shell.h"
+#include "dialog/StdControls.h"
+#include "dialog/WinDefs.h"
 #include "res/Resources.h"
 #include "skin/PicText.h"
 

@@ -3,9 +3,9 @@
 #include "pages/DlgWPSSetting.h"
 
 #include "wizard/Navigation.h"
-#include "platform/qt/Shell.h"
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/Shell.h"
+#include "dialog/StdControls.h"
+#include "dialog/WinDefs.h"
 #include "skin/PicText.h"
 
 namespace orv {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/StdControls.h"
+#include "dialog/WinDefs.h"
 #include "skin/core/AccessibleTexts.h"
 #include "skin/core/PageControls.h"
 

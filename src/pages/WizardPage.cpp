@@ -2,9 +2,9 @@
 
 #include <QFont>
 
-#include "platform/qt/MessageBox.h"
-#include "platform/qt/Shell.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/MessageBox.h"
+#include "dialog/Shell.h"
+#include "dialog/WinDefs.h"
 #include "res/Resources.h"
 #include "skin/SkinFont.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/CamEngine.h"
 #include "wizard/WizardSettings.h"
-#include "platform/qt/CameraStep.h"
+#include "dialog/CameraStep.h"
 #include "skin/PicDialog.h"
 #include "session/CameraSession.h"
 #include "wizard/Messages.h"

@@ -7,10 +7,10 @@
 #include "ui/support/UiTestMain.h"
 
 #include "core/operations_fixture.h"
-#include "platform/qt/MessageBox.h"
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WaitOverlay.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/MessageBox.h"
+#include "dialog/StdControls.h"
+#include "dialog/WaitOverlay.h"
+#include "dialog/WinDefs.h"
 #include "ui/support/HostRecorder.h"
 #include "ui/support/SkinPages.h"
 

@@ -1,11 +1,11 @@
 #include "ui/support/UiTestMain.h"
 
-#include "platform/qt/MessageBox.h"
-#include "platform/qt/PageWindow.h"
-#include "platform/qt/Shell.h"
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WebBrowser.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/MessageBox.h"
+#include "dialog/PageWindow.h"
+#include "dialog/Shell.h"
+#include "dialog/StdControls.h"
+#include "dialog/WebBrowser.h"
+#include "dialog/WinDefs.h"
 #include "ui/support/HostRecorder.h"
 
 #include <QCoreApplication>

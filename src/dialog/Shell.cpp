@@ -1,4 +1,4 @@
-#include "platform/qt/Shell.h"
+#include "dialog/Shell.h"
 
 #include <QClipboard>
 #include <QCursor>
@@ -14,7 +14,7 @@
 #include <cstring>
 
 #include "platform/core/DataFolder.h"
-#include "platform/qt/WebBrowser.h"
+#include "dialog/WebBrowser.h"
 
 namespace orv {
 

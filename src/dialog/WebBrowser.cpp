@@ -1,4 +1,4 @@
-#include "platform/qt/WebBrowser.h"
+#include "dialog/WebBrowser.h"
 
 #include <QProcess>
 #include <QStandardPaths>
