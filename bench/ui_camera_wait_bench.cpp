@@ -22,9 +22,9 @@
 #include "core/operations_fixture.h"
 #include "pages/DlgIdPwd.h"
 #include "pages/WizardPage.h"
-#include "platform/qt/MessageBox.h"
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/MessageBox.h"
+#include "dialog/StdControls.h"
+#include "dialog/WinDefs.h"
 #include "session/CameraSession.h"
 
 using namespace orv;

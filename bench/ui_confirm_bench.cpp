@@ -24,7 +24,7 @@
 
 #include "pages/DlgListCam.h"
 #include "pages/WizardPage.h"
-#include "platform/qt/MessageBox.h"
+#include "dialog/MessageBox.h"
 #include "session/CameraSession.h"
 #include "support/NetnsLab.h"
 #include "wizard/ChangeConfirm.h"

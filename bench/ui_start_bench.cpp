@@ -20,7 +20,7 @@
 
 #include "app/OrvantaDlg.h"
 #include "pages/DlgListCam.h"
-#include "platform/qt/ListCtrl.h"
+#include "dialog/ListCtrl.h"
 #include "support/WizardCameras.h"
 
 using namespace orv;

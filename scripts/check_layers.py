@@ -2,9 +2,12 @@
 """The house's floors: no include from a lower room to a higher one, no
 include circle between rooms or between files.
 
-A room is a folder under src/. Rooms of one floor may include each other
-(a circle between them is still refused); a room may include any room on a
-lower floor. Run from anywhere: check_layers.py [SRC_DIR]. Exit 1 on a fault.
+A room is a folder under src/, or one program under tools/ (the top floor).
+Rooms of one floor may include each other (a circle between them is still
+refused); a room may include any room on a lower floor. A program includes
+no other program, and the programs that link only the core library include
+only its rooms. Run from anywhere: check_layers.py [SRC_DIR] (the tools are
+SRC_DIR/../tools). Exit 1 on a fault.
 """
 import os
 import re
@@ -16,11 +19,17 @@ FLOORS = [
     ["template"],                        # template files: parse, encode, decode
     ["engine"],                          # records, search, addresses
     ["session", "wizard"],               # camera conversations; wizard rules
-    ["platform/qt", "skin/core", "res"], # windows and messages; skin files
+    ["dialog", "skin/core", "res"],      # page windows and messages; skin files
     ["skin"],                            # skinned controls
     ["pages"],                           # the wizard's pages
     ["app"],                             # the host and the program
+    ["tools/cli", "tools/sim", "tools/skinshot"],  # the other programs
 ]
+
+# The rooms of the core library (orvanta_core, no Qt), and the programs that
+# link nothing else: they may include nothing outside it.
+CORE_ROOMS = {"platform/core", "template", "engine", "session", "wizard", "skin/core"}
+CORE_PROGRAMS = {"tools/cli", "tools/sim"}
 
 # Plain data every floor may include: the settings block the pages fill and
 # the sessions send, and the results the sessions return to the pages. They
@@ -30,27 +39,48 @@ SHARED_DATA = {"wizard/WizardSettings.h", "wizard/PageResult.h"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
 
-def room_of(path):
-    return os.path.dirname(path)
+def read_includes(src, tools):
+    """{file: [included files]}, a file of src named relative to src, one of
+    tools as "tools/" + its path there. An include is looked up beside the
+    file first, then in src, then in the tools folder (the programs' include
+    paths); system headers are left out."""
+    trees = [(src, ""), (tools, "tools/")]
 
+    def name_of(full):
+        for top, prefix in trees:
+            rel = os.path.relpath(full, top)
+            if not rel.startswith(".."):
+                return prefix + rel.replace(os.sep, "/")
+        return None
 
-def read_includes(src):
-    """{file relative to src: [included files relative to src]}"""
     files = {}
-    for root, _, names in os.walk(src):
-        for name in names:
-            if not name.endswith((".h", ".cpp")):
-                continue
-            full = os.path.join(root, name)
-            rel = os.path.relpath(full, src).replace(os.sep, "/")
-            incs = []
-            with open(full, encoding="utf-8", errors="replace") as f:
-                for line in f:
-                    m = INCLUDE.match(line)
-                    if m and os.path.exists(os.path.join(src, m.group(1))):
-                        incs.append(m.group(1))
-            files[rel] = incs
+    for top, _ in trees:
+        for root, _, names in os.walk(top):
+            for name in names:
+                if not name.endswith((".h", ".cpp")):
+                    continue
+                full = os.path.join(root, name)
+                incs = []
+                with open(full, encoding="utf-8", errors="replace") as f:
+                    for line in f:
+                        m = INCLUDE.match(line)
+                        if not m:
+                            continue
+                        for base in (root, src, tools):
+                            target = os.path.join(base, m.group(1))
+                            if os.path.exists(target):
+                                incs.append(name_of(os.path.normpath(target)))
+                                break
+                files[name_of(full)] = incs
     return files
+
+
+def room_of(path):
+    """A file's room: its folder, or for a program's file the program."""
+    parts = path.split("/")
+    if parts[0] == "tools":
+        return "/".join(parts[:2]) if len(parts) > 2 else "tools"
+    return os.path.dirname(path)
 
 
 def find_circle(graph):
@@ -82,8 +112,9 @@ def find_circle(graph):
 
 def main():
     src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "src")
+    tools = os.path.join(src, "..", "tools")
     floor = {room: i for i, rooms in enumerate(FLOORS) for room in rooms}
-    files = read_includes(src)
+    files = read_includes(os.path.normpath(src), os.path.normpath(tools))
     faults = []
     room_graph = {}
 
@@ -100,6 +131,10 @@ def main():
                 continue
             if inc in SHARED_DATA:
                 continue
+            if here in CORE_PROGRAMS and there not in CORE_ROOMS:
+                faults.append(f"{path}: includes {inc}, outside the core library ({here} links only the core)")
+            if here.startswith("tools/") and there.startswith("tools/"):
+                faults.append(f"{path}: includes {inc}, another program's file")
             if floor[there] > floor[here]:
                 faults.append(f"{path}: includes {inc}, a higher room ({here} -> {there})")
             room_graph.setdefault(here, set()).add(there)

@@ -9,7 +9,9 @@ the shared sections, every control section each page reads (the rows of
 src/skin/core/PageControls.def; a few may be left out on purpose, see OMITTED), control rectangles inside the page background,
 picture buttons with all four pictures at least as large as the button, no two
 visible controls on top of each other, label captions that fit, the list
-columns, the text of every numbered message the wizard shows, a built-in
+columns, the text of every numbered message the wizard shows (the rows of
+src/wizard/Messages.def: the default skin carries each built-in text as it
+is, and docs/skin.md lists every number), a built-in
 name for every control and a title for every page (ControlNames.def,
 PageTexts.def), and (unless
 --no-images) that data/Image is exactly what gen_skin_images.py makes.
@@ -94,6 +96,11 @@ def read_rows(path, pattern, prefix):
 
 
 def check_tables(rep):
+    documented = documented_messages()
+    for number in sorted(set(MESSAGES) - documented):
+        rep.error(f'message {number} ({MESSAGES[number][0]}) is missing from the message list of docs/skin.md')
+    for number in sorted(documented - set(MESSAGES)):
+        rep.error(f'docs/skin.md lists message {number}, which Messages.def does not have')
     """What a screen reader hears without help from the skin: every page has
     a built-in title and instruction, every control but a printed text a
     built-in name (its page's own or the one every page shares)."""
@@ -128,8 +135,44 @@ SHARED_PLACE = [
     {'DlgWPSSET.BUTPBCPUSH', 'DlgWPSSET.BUTPINSTART'},
 ]
 
-MESSAGES = [4, 16, 18, 20, 21, 22, 30, 31, 32, 33, 54, 55, 56, 57, 58, 62, 90, 91, 92, 93, 94, 500,
-            2000, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 3001, 3002, 3003, 3004]
+MESSAGE_TABLE = os.path.join(HERE, '..', 'src', 'wizard', 'Messages.def')
+MESSAGE_ROW = re.compile(r'^ORV_MESSAGE\((\w+), (\d+),', re.M)
+LITERAL = re.compile(r'\s*(?://[^\n]*\n\s*)*u"((?:[^"\\]|\\.)*)"')
+SKIN_DOC = os.path.join(HERE, '..', 'docs', 'skin.md')
+
+
+def read_messages(path=MESSAGE_TABLE):
+    """{number: (name, built-in text)} from the message table; the text as the
+    settings file writes it (two backslashes for a line break)."""
+    source = open(path, encoding='utf-8').read()
+    messages = {}
+    for m in MESSAGE_ROW.finditer(source):
+        at, text = m.end(), ''
+        while (lit := LITERAL.match(source, at)):
+            text += re.sub(r'\\(.)', r'\1', lit.group(1))
+            at = lit.end()
+        if not re.match(r'\s*\)', source[at:]):
+            raise SystemExit(f'{path}: row {m.group(1)} does not end in ")"')
+        messages[int(m.group(2))] = (m.group(1), text)
+    return messages
+
+
+MESSAGES = read_messages()
+
+
+def documented_messages(path=SKIN_DOC):
+    """The numbers the message list of docs/skin.md names: "54 .. 58" and
+    "74, 75" name each number between; "500 + code" names 500."""
+    doc = open(path, encoding='utf-8').read()
+    part = doc[doc.index('## Messages'):]
+    part = part[:part.find('\n## ', 1)]
+    numbers = set()
+    for first in re.findall(r'^\| ([^|]*\d[^|]*) \|', part, re.M):
+        if (span := re.fullmatch(r'(\d+) \.\. (\d+)', first)):
+            numbers |= set(range(int(span.group(1)), int(span.group(2)) + 1))
+        else:
+            numbers |= {int(n) for n in re.findall(r'\d+', first) if n != '0'}
+    return numbers
 
 COMBO_H = 26          # closed height of a drop-down list in the default font
 
@@ -230,7 +273,7 @@ def check_button(prof, section, size, image_dir, rep):
             rep.error(f'{section}: {name} is {iw}x{ih}, smaller than the button {size[0]}x{size[1]}')
 
 
-def check_shared(prof, rep):
+def check_shared(prof, rep, default_skin):
     if get_key(prof, 'kImagePath') != KEYS['kImagePath'][2]:
         rep.warn('[Image] path is not the default folder')
     for name in ['kMainFontStyle', 'kMainFontSize', 'kMainFontWeight', 'kWpsShow', 'kOnlyWirelessNew']:
@@ -250,10 +293,13 @@ def check_shared(prof, rep):
     for word in ['Model', 'Name', 'IP', 'MAC']:
         if not any(word in t for t in titles.values()):
             rep.error(f'{lc}: no column shows {word}')
-    for number in MESSAGES:
+    for number, (name, builtin) in sorted(MESSAGES.items()):
         text = prof.get('Message', f'Message{number}')
         if not text or text == '0':
-            rep.error(f'[Message] Message{number} has no text')
+            if not builtin or default_skin:
+                rep.error(f'[Message] Message{number} ({name}) has no text')
+        elif default_skin and builtin and text != builtin:
+            rep.error(f'[Message] Message{number} ({name}) differs from its built-in text in Messages.def')
 
 
 # Words a translation keeps as they are, wherever the English text has them.
@@ -432,7 +478,7 @@ def main():
     check_text(raw, rep)
     prof = gen.Profile(raw.decode('utf-8', 'replace'))
     image_dir = os.path.join(os.path.dirname(os.path.abspath(args.ini)), get_key(prof, 'kImagePath'))
-    check_shared(prof, rep)
+    check_shared(prof, rep, os.path.samefile(args.ini, gen.INI))
     check_pages(prof, image_dir, rep)
     check_tables(rep)
     if not args.no_images:

@@ -1,6 +1,6 @@
 #include "app/AppLanguage.h"
 
-#include "platform/qt/Shell.h"
+#include "dialog/Shell.h"
 #include "skin/core/UiLanguage.h"
 
 #include <QCoreApplication>

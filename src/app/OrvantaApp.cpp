@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "app/OrvantaDlg.h"
-#include "platform/qt/MessageBox.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/MessageBox.h"
+#include "dialog/WinDefs.h"
 #include "res/Resources.h"
 
 namespace orv {

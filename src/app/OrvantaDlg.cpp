@@ -7,10 +7,10 @@
 #include "app/PageFactory.h"
 #include "wizard/PageFlow.h"
 #include "pages/WizardPage.h"
-#include "platform/qt/PageFrame.h"
-#include "platform/qt/PostedMessage.h"
-#include "platform/qt/Shell.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/PageFrame.h"
+#include "dialog/PostedMessage.h"
+#include "dialog/Shell.h"
+#include "dialog/WinDefs.h"
 #include "res/Resources.h"
 
 namespace orv {

@@ -1,7 +1,7 @@
 #include "pages/DlgAbout.h"
 
 #include "wizard/Navigation.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/WinDefs.h"
 #include "skin/PicText.h"
 
 namespace orv {

@@ -2,9 +2,9 @@
 
 #include "wizard/Navigation.h"
 #include "wizard/CameraTextCheck.h"
-#include "platform/qt/Shell.h"
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/Shell.h"
+#include "dialog/StdControls.h"
+#include "dialog/WinDefs.h"
 #include "res/Resources.h"
 
 namespace orv {
@@ -95,13 +95,13 @@ void CDlgIdPwd::OnNext()
         if (m_strNewPwd != m_strChkPwd) {
             if (QWidget* w = FindCtrl(kIdChkPwd))
                 w->setFocus();
-            ShowMessage(18, MB_ICONEXCLAMATION);
+            ShowMessage(kMsgPasswordMismatch, MB_ICONEXCLAMATION);
             return;
         }
         if (m_strNewPwd == m_strAdmPwd) {
             if (QWidget* w = FindCtrl(kIdNewPwd))
                 w->setFocus();
-            ShowMessage(16, MB_ICONEXCLAMATION);
+            ShowMessage(kMsgSamePassword, MB_ICONEXCLAMATION);
             return;
         }
     }

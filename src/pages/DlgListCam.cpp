@@ -3,11 +3,11 @@
 #include <QElapsedTimer>
 
 #include "wizard/Navigation.h"
-#include "platform/qt/ListCtrl.h"
-#include "platform/qt/MessageBox.h"
-#include "platform/qt/Shell.h"
+#include "dialog/ListCtrl.h"
+#include "dialog/MessageBox.h"
+#include "dialog/Shell.h"
 #include "skin/SkinFont.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/WinDefs.h"
 #include "res/Resources.h"
 #include "skin/PicButton.h"
 #include "skin/core/TextOverlay.h"

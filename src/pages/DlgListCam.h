@@ -135,6 +135,8 @@ private:
     ConfirmClock::time_point m_searchStart{};
     QPointer<CWaitOverlay> m_pConfirmPanel;
     bool m_bQuietSearch = false;
+    // The link asks the desktop for its browser; clicks meanwhile do nothing.
+    bool m_openingLink = false;
     int32_t m_nSelectRecord = -1;
     std::u16string m_strAfterSearch;
     unsigned m_nAfterSearchIcon = 0;

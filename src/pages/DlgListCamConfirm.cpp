@@ -6,10 +6,10 @@
 
 #include <QPushButton>
 
-#include "platform/qt/ListCtrl.h"
-#include "platform/qt/MessageBox.h"
-#include "platform/qt/WaitOverlay.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/ListCtrl.h"
+#include "dialog/MessageBox.h"
+#include "dialog/WaitOverlay.h"
+#include "dialog/WinDefs.h"
 #include "skin/core/BuiltinMessages.h"
 #include "skin/core/LayoutReader.h"
 

@@ -9,24 +9,16 @@
 #include <QTextDocument>
 
 #include "pages/DlgListCam.h"
-#include "platform/qt/ListCtrl.h"
-#include "platform/qt/MessageBox.h"
-#include "platform/qt/Shell.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/ListCtrl.h"
+#include "dialog/MessageBox.h"
+#include "dialog/Shell.h"
+#include "dialog/WinDefs.h"
 #include "skin/core/BuiltinMessages.h"
 #include "skin/core/LayoutReader.h"
 
 namespace orv {
 
 namespace {
-
-std::u16string Joined(const std::vector<std::u16string>& parts)
-{
-    std::u16string out;
-    for (const std::u16string& p : parts)
-        out += (out.empty() ? u"" : u", ") + p;
-    return out;
-}
 
 std::u16string AdapterText(const CameraWarnings& w)
 {
@@ -57,7 +49,7 @@ std::u16string CDlgListCam::WarningText(int32_t record) const
         const int32_t unnamed = w->SameAddressCount - static_cast<int32_t>(others.size());
         if (unnamed > 0)
             others.push_back(u"+" + U16(std::to_string(unnamed)));
-        paragraphs.push_back(MessageText(ini, kMsgAddressShared) + u"\r\n" + Joined(others));
+        paragraphs.push_back(MessageText(ini, kMsgAddressShared) + u"\r\n" + CommaJoined(others));
     }
     if (w->MacShared()) {
         std::vector<std::u16string> from;
@@ -65,7 +57,7 @@ std::u16string CDlgListCam::WarningText(int32_t record) const
             from.push_back(camera->IpText());
         for (const Ipv4Bytes& ip : w->SharedMacWith)
             from.push_back(FormatIpv4(ip));
-        paragraphs.push_back(MessageText(ini, kMsgMacShared) + u"\r\n" + Joined(from));
+        paragraphs.push_back(MessageText(ini, kMsgMacShared) + u"\r\n" + CommaJoined(from));
     }
     if (w->ForeignSubnet)
         paragraphs.push_back(MessageText(ini, kMsgForeignSubnet) + u"\r\n" + AdapterText(*w));
@@ -123,8 +115,16 @@ void CDlgListCam::OnLink()
         return;
     }
     const std::u16string url = u"http://" + m_strSelIP + u":" + U16(std::to_string(m_nLinkPort));
-    if (!OpenUrl(url))
-        AfxMessageBox(MessageText(Profile(), kMsgNoBrowser) + u"\r\n" + url, MB_OK | MB_ICONINFORMATION, this);
+    // A second click while the desktop is still asked for its browser would
+    // open the page twice, or say twice that it cannot.
+    if (m_openingLink)
+        return;
+    m_openingLink = true;
+    OpenUrl(this, url, [this, url](bool opened) {
+        m_openingLink = false;
+        if (!opened)
+            AfxMessageBox(MessageText(Profile(), kMsgNoBrowser) + u"\r\n" + url, MB_OK | MB_ICONINFORMATION, this);
+    });
 }
 
 } // namespace orv

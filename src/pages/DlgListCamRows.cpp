@@ -3,7 +3,7 @@
 #include <QAbstractItemModel>
 
 #include "pages/DlgListCam.h"
-#include "platform/qt/ListCtrl.h"
+#include "dialog/ListCtrl.h"
 #include "skin/core/SharedKeys.h"
 #include "wizard/ModelQuirks.h"
 

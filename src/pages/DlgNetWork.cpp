@@ -4,14 +4,14 @@
 #include "wizard/NetworkChecks.h"
 #include "pages/DlgNetWorkChecks.h"
 #include "pages/SummaryPage.h"
-#include "platform/qt/Shell.h"
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/Shell.h"
+#include "dialog/StdControls.h"
+#include "dialog/WinDefs.h"
 #include "res/Resources.h"
 #include "skin/PicButton.h"
 #include "skin/PicText.h"
 #include "skin/core/LayoutReader.h"
-#include "platform/qt/MessageBox.h"
+#include "dialog/MessageBox.h"
 
 namespace orv {
 

@@ -4,7 +4,7 @@
 // block in normalised dotted form.
 #include "pages/WizardPage.h"
 #include "wizard/AddressConflicts.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/WinDefs.h"
 
 namespace orv {
 

@@ -1,8 +1,8 @@
 #include "pages/DlgNetWorkChecks.h"
 
-#include "platform/qt/MessageBox.h"
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/MessageBox.h"
+#include "dialog/StdControls.h"
+#include "dialog/WinDefs.h"
 #include "skin/core/LayoutReader.h"
 
 namespace orv {

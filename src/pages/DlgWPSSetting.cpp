@@ -5,9 +5,9 @@
 #include <ctime>
 
 #include "wizard/Navigation.h"
-#include "platform/qt/Shell.h"
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/Shell.h"
+#include "dialog/StdControls.h"
+#include "dialog/WinDefs.h"
 #include "res/Resources.h"
 #include "skin/PicText.h"
 
@@ -117,7 +117,7 @@ void CDlgWPSSetting::OnCommand(int id, int code)
             StartPairing();
             return;
         case WpsNextAction::AskRetry:
-            if (Ask(2004, MB_RETRYCANCEL) == IDRETRY)
+            if (Ask(kMsgWpsAskRetry, MB_RETRYCANCEL) == IDRETRY)
                 StartPairing();
             else
                 PostNavigation(kNavNext);
@@ -155,7 +155,7 @@ void CDlgWPSSetting::OnCommand(int id, int code)
 void CDlgWPSSetting::LeaveWith(int navCode)
 {
     if (Running()) {
-        if (Ask(2005, MB_YESNO) != IDYES)
+        if (Ask(kMsgWpsAskLeave, MB_YESNO) != IDYES)
             return;
         // Leaving ends the pairing now, not when the host gets round to
         // destroying the page.

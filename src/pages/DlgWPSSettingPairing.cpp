@@ -3,9 +3,9 @@
 #include "pages/DlgWPSSetting.h"
 
 #include "wizard/Navigation.h"
-#include "platform/qt/Shell.h"
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/Shell.h"
+#include "dialog/StdControls.h"
+#include "dialog/WinDefs.h"
 #include "skin/PicText.h"
 #include "wizard/ModelQuirks.h"
 
@@ -124,7 +124,7 @@ void CDlgWPSSetting::EndPairing(WpsTickOutcome outcome)
         bar->SetPos(static_cast<int>(kWpsWindowSeconds));
     repaint();
     if (outcome == WpsTickOutcome::Succeeded) {
-        ShowMessage(2003, MB_ICONINFORMATION);
+        ShowMessage(kMsgWpsPaired, MB_ICONINFORMATION);
         if (!m_directMode) {
             CWaitCursor wait;
             (void)RunCameraStep([this] { return ReadBackWireless(); });
@@ -133,7 +133,7 @@ void CDlgWPSSetting::EndPairing(WpsTickOutcome outcome)
         PostNavigation(kNavNext);
         return;
     }
-    ShowMessage(2002, MB_ICONEXCLAMATION);
+    ShowMessage(kMsgWpsFailed, MB_ICONEXCLAMATION);
     // The page sits still for the pause; clicks made meanwhile are dropped.
     PausePage(this, kFailurePauseMs);
     SetUiState(UiState::IdleByRadios);

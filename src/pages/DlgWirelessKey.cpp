@@ -4,8 +4,8 @@
 #include "wizard/WirelessChecks.h"
 #include "wizard/WirelessLogic.h"
 #include "pages/WirelessPageCommon.h"
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/StdControls.h"
+#include "dialog/WinDefs.h"
 #include "res/Resources.h"
 
 namespace orv {

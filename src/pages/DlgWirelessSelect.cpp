@@ -1,8 +1,8 @@
 #include "pages/DlgWirelessSelect.h"
 
 #include "wizard/Navigation.h"
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/StdControls.h"
+#include "dialog/WinDefs.h"
 #include "res/Resources.h"
 
 namespace orv {

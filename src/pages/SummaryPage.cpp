@@ -2,10 +2,10 @@
 
 #include "wizard/Navigation.h"
 #include "pages/DlgNetWorkChecks.h"
-#include "platform/qt/MessageBox.h"
-#include "platform/qt/Shell.h"
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/MessageBox.h"
+#include "dialog/Shell.h"
+#include "dialog/StdControls.h"
+#include "dialog/WinDefs.h"
 #include "skin/PicText.h"
 #include "skin/core/BuiltinMessages.h"
 #include "skin/core/LayoutReader.h"
@@ -181,7 +181,7 @@ PageResult CSummaryPage::ApplyToCamera()
     int32_t message = SummaryResultMessage(m_kind, result, outcome.MsgCode);
     // No answer to a settings step is no proof it failed: the camera may
     // have taken the settings and be restarting.
-    if (message == 500 + kCodeNoReply)
+    if (message == kMsgNoAnswer)
         message = kMsgMayHaveTaken;
     std::u16string text = message != 0 ? MessageText(Profile(), message) : SummaryGenericText(result);
     if (session.m_bNewPasswordSet)

@@ -3,19 +3,25 @@
 // look over the shoulder (or a screen share) does not give them away.
 #include "pages/SummaryPage.h"
 
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WinDefs.h"
+#include <string_view>
+#include <vector>
+
+#include "dialog/StdControls.h"
+#include "dialog/WinDefs.h"
 #include "skin/core/AccessibleTexts.h"
+#include "skin/core/PageControls.h"
 
 namespace orv {
 
 namespace {
 
-constexpr int kIdShowSecrets = 1403; // SHOWPWD
-// The administrator (or new) password, the WEP keys 1 to 4 and the WPA
-// pass phrase; on the newer wireless summary 1115 is its one key.
-constexpr int kSecretIds[] = {1102, 1115, 1116, 1117, 1118, 1119};
-constexpr int kIdPassword = 1102;
+// The controls, by their names in the control table, that show a secret:
+// the administrator (or new) password, the WEP keys 1 to 4 and the WPA pass
+// phrase of the older wireless summary, the one key of the newer. A page
+// has the ones its rows name.
+constexpr std::u16string_view kSecretControls[] = {u"ADMPWD", u"KEY1", u"KEY2", u"KEY3", u"KEY4", u"PKEY", u"KEY"};
+constexpr std::u16string_view kPasswordControl = u"ADMPWD";
+constexpr std::u16string_view kRevealControl = u"SHOWPWD";
 // Room the check box takes beside the password when the skin does not
 // place it.
 constexpr int kRevealGap = 12;
@@ -31,21 +37,29 @@ QWidget* CSummaryPage::InitialFocus() const
 
 void CSummaryPage::HideSecrets()
 {
-    const auto showSecrets = [this](bool shown) {
-        for (int id : kSecretIds)
+    const std::u16string page = PageName().toStdU16String();
+    const auto idOf = [&page](std::u16string_view control) {
+        const PageControl* row = FindPageControl(page, control);
+        return row != nullptr ? row->id : 0;
+    };
+    std::vector<int> secretIds;
+    for (std::u16string_view control : kSecretControls)
+        if (const int id = idOf(control); id != 0)
+            secretIds.push_back(id);
+    const auto showSecrets = [this, secretIds](bool shown) {
+        for (int id : secretIds)
             if (auto* edit = FindCtrlAs<CEdit>(id))
                 edit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
     };
     showSecrets(false);
-    auto* reveal = FindCtrlAs<CCheckBox>(kIdShowSecrets);
+    auto* reveal = FindCtrlAs<CCheckBox>(idOf(kRevealControl));
     if (reveal == nullptr)
         return;
-    if (reveal->text().isEmpty()) {
-        reveal->setText(QString::fromStdU16String(ControlName(Profile(), PageName().toStdU16String(), u"SHOWPWD")));
-    }
+    if (reveal->text().isEmpty())
+        reveal->setText(QString::fromStdU16String(ControlName(Profile(), page, kRevealControl)));
     // A skin that does not place it (one written before it existed) gets it
     // right of the password, where the page has room.
-    const QWidget* password = FindCtrl(kIdPassword);
+    const QWidget* password = FindCtrl(idOf(kPasswordControl));
     if (reveal->width() <= 0 && password != nullptr) {
         const int x = password->geometry().right() + 1 + kRevealGap;
         const int w = qMin(kRevealWidth, width() - x - kRevealGap);

@@ -2,8 +2,8 @@
 
 #include "wizard/Navigation.h"
 #include "platform/core/WideText.h"
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/StdControls.h"
+#include "dialog/WinDefs.h"
 #include "skin/PicDialog.h"
 
 namespace orv {

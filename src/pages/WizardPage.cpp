@@ -2,9 +2,9 @@
 
 #include <QFont>
 
-#include "platform/qt/MessageBox.h"
-#include "platform/qt/Shell.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/MessageBox.h"
+#include "dialog/Shell.h"
+#include "dialog/WinDefs.h"
 #include "res/Resources.h"
 #include "skin/SkinFont.h"
 
@@ -36,16 +36,16 @@ void CWizardPage::ShowResultMessage(const PageOutcome& outcome)
 {
     switch (outcome.Result) {
     case PageResult::TemplateMissing:
-        ShowMessage(62, MB_ICONEXCLAMATION);
+        ShowMessage(kMsgTemplateMissing, MB_ICONEXCLAMATION);
         return;
     case PageResult::Refused:
-        ShowMessage(4, MB_ICONEXCLAMATION);
+        ShowMessage(kMsgLoginRefused, MB_ICONEXCLAMATION);
         return;
     case PageResult::RefusedOther:
-        ShowMessage(22, MB_ICONEXCLAMATION);
+        ShowMessage(kMsgRequestRefused, MB_ICONEXCLAMATION);
         return;
     case PageResult::Failed:
-        ShowMessage(500 + outcome.MsgCode, MB_ICONEXCLAMATION);
+        ShowMessage(CameraErrorMessage(outcome.MsgCode), MB_ICONEXCLAMATION);
         return;
     default: {
         const std::string text = "Some error occured, error number is "
@@ -59,12 +59,8 @@ void CWizardPage::ShowResultMessage(const PageOutcome& outcome)
 
 CameraStepTexts CWizardPage::StepTexts() const
 {
-    auto text = [this](int number, const char16_t* fallback) {
-        const std::u16string value = Profile().GetString(u"Message", u"Message" + U16(std::to_string(number)), u"0");
-        return QString::fromStdU16String(value == u"0" || value.empty() ? std::u16string(fallback) : value);
-    };
-    return {text(res::kMsgWaitingForCamera, u"Waiting for the camera to answer..."),
-            text(res::kMsgCancelWaiting, u"Cancel")};
+    return {QString::fromStdU16String(MessageText(Profile(), kMsgWaitingForCamera)),
+            QString::fromStdU16String(MessageText(Profile(), kMsgCancelWaiting))};
 }
 
 void CWizardPage::SleepForCamera(int ms)

@@ -10,9 +10,10 @@
 
 #include "engine/CamEngine.h"
 #include "wizard/WizardSettings.h"
-#include "platform/qt/CameraStep.h"
+#include "dialog/CameraStep.h"
 #include "skin/PicDialog.h"
 #include "session/CameraSession.h"
+#include "wizard/Messages.h"
 #include "wizard/PageResult.h"
 
 namespace orv {
@@ -44,10 +45,10 @@ protected:
     // and the settings block).
     CameraSession& Session();
 
-    // Shows the message for a failed page procedure: TemplateMissing -> 62,
-    // Refused -> 4, RefusedOther -> 22, Failed -> 500 + its message code
-    // (each with the warning icon); any other result the generic text with
-    // its number.
+    // Shows the message for a failed page procedure: TemplateMissing ->
+    // kMsgTemplateMissing, Refused -> kMsgLoginRefused, RefusedOther ->
+    // kMsgRequestRefused, Failed -> CameraErrorMessage(its message code) (each
+    // with the warning icon); any other result the generic text with its number.
     void ShowResultMessage(const PageOutcome& outcome);
 
     // Runs one camera conversation off the user-interface thread while the
@@ -67,7 +68,7 @@ protected:
     // How a step's worker sleeps when the camera asks for a wait: in short
     // slices, ending early once the step is cancelled.
     void SleepForCamera(int ms);
-    // Overlay texts: messages 3003 and 3004 of the skin, or built-in texts.
+    // Overlay texts: kMsgWaitingForCamera and kMsgCancelWaiting.
     CameraStepTexts StepTexts() const;
 
     // Sets the shared page font (WizardSettings UiFont) on a control.

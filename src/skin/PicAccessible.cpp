@@ -1,7 +1,7 @@
 #include "skin/PicAccessible.h"
 
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WaitOverlay.h"
+#include "dialog/StdControls.h"
+#include "dialog/WaitOverlay.h"
 #include "skin/DevicePixelAccessible.h"
 #include "skin/PicButton.h"
 #include "skin/PicDialog.h"

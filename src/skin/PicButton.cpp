@@ -1,6 +1,6 @@
 #include "skin/PicButton.h"
 
-#include "platform/qt/PostedMessage.h"
+#include "dialog/PostedMessage.h"
 #include "skin/PictureFile.h"
 
 #include <QGuiApplication>

@@ -9,7 +9,7 @@
 // was); while focused a dotted focus mark is drawn over the picture, and
 // Space presses it as the mouse does (down on press, the click on release).
 // Enter and Escape are left to the page.
-#include "platform/qt/WinDefs.h"
+#include "dialog/WinDefs.h"
 
 #include <QPixmap>
 #include <QPointer>

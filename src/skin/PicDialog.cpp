@@ -1,9 +1,9 @@
 #include "skin/PicDialog.h"
 
-#include "platform/qt/MessageBox.h"
-#include "platform/qt/Shell.h"
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/MessageBox.h"
+#include "dialog/Shell.h"
+#include "dialog/StdControls.h"
+#include "dialog/WinDefs.h"
 #include "skin/PictureFile.h"
 #include "skin/core/TextOverlay.h"
 

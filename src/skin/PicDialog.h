@@ -7,7 +7,7 @@
 // its page name, then CPicDialog::OnInitDialog, then CreatePageControls, which
 // creates the page's rows of skin/core/PageControls.def) and OnCommand for its
 // control ids; the host calls Create().
-#include "platform/qt/PageWindow.h"
+#include "dialog/PageWindow.h"
 #include "skin/core/ControlDesc.h"
 #include "skin/core/LayoutReader.h"
 #include "skin/core/PageControls.h"

@@ -1,7 +1,7 @@
 // The control factories of CPicDialog: read the control's section, create the
 // control on the page with its id, and append it to the control list.
-#include "platform/qt/ListCtrl.h"
-#include "platform/qt/StdControls.h"
+#include "dialog/ListCtrl.h"
+#include "dialog/StdControls.h"
 #include "skin/PicButton.h"
 #include "skin/PicDialog.h"
 #include "skin/PicText.h"

@@ -2,9 +2,9 @@
 // layout, the focus starts on the first field to fill in, Enter goes
 // forward from anywhere on the page, and the arrow keys choose within a
 // choice of radio buttons.
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WaitOverlay.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/StdControls.h"
+#include "dialog/WaitOverlay.h"
+#include "dialog/WinDefs.h"
 #include "skin/PicAccessible.h"
 #include "skin/PicButton.h"
 #include "skin/PicDialog.h"

@@ -1,7 +1,7 @@
 // What a screen reader hears on a page: the page's title and instruction,
 // and a name for every control that is what a person sees or would call it,
 // never a settings key.
-#include "platform/qt/StdControls.h"
+#include "dialog/StdControls.h"
 #include "skin/PicButton.h"
 #include "skin/PicDialog.h"
 #include "skin/PicText.h"

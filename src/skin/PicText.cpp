@@ -1,7 +1,7 @@
 #include "skin/PicText.h"
 
-#include "platform/qt/PostedMessage.h"
-#include "platform/qt/StdControls.h"
+#include "dialog/PostedMessage.h"
+#include "dialog/StdControls.h"
 #include "skin/PicButton.h"
 #include "skin/PicDialog.h"
 

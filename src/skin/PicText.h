@@ -6,7 +6,7 @@
 // mouse and posts its click to the page; a text that is not clickable leaves
 // the mouse to the page. A clickable text is reached with Tab, shows a focus
 // mark while focused and is pressed with Space, like a picture button.
-#include "platform/qt/WinDefs.h"
+#include "dialog/WinDefs.h"
 
 #include <QFont>
 #include <QPointer>

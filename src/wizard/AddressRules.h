@@ -15,27 +15,14 @@
 #include "platform/core/Adapters.h"
 #include "platform/core/AddressMask.h"
 #include "platform/core/NetAddress.h"
+#include "wizard/Messages.h"
 #include "wizard/NetworkChecks.h"
 #include "wizard/WizardSettings.h"
 
 namespace orv {
 
-// One message per refusal; the page puts the focus on the field the
-// message belongs to (NetworkFieldOf).
-constexpr int32_t kMsgAddressThisNetwork = 70;   // 0.0.0.0/8
-constexpr int32_t kMsgAddressLoopback = 71;      // 127.0.0.0/8
-constexpr int32_t kMsgAddressMulticast = 72;     // 224.0.0.0/4
-constexpr int32_t kMsgAddressReserved = 73;      // 240.0.0.0/4, 255.255.255.255 included
-constexpr int32_t kMsgAddressIsNetwork = 74;     // the subnet's network address
-constexpr int32_t kMsgAddressIsBroadcast = 75;   // the subnet's broadcast address
-constexpr int32_t kMsgAddressOfThisPc = 76;      // an address of this PC's adapters
-constexpr int32_t kMsgGatewayIsCamera = 77;      // gateway = the camera's own address
-constexpr int32_t kMsgPrimaryDnsUnusable = 78;   // 0/8, loopback, multicast, 240/4
-constexpr int32_t kMsgSecondaryDnsUnusable = 79;
-constexpr int32_t kMsgAddressOfOtherCamera = 80; // "%1": that camera's name and MAC
-constexpr int32_t kMsgAddressAnswered = 81;      // another device answers for it
-constexpr int32_t kMsgOfferForeignSubnet = 82;   // "%1": a free address to take
-constexpr int32_t kMsgOfferSharedAddress = 83;   // "%1": a free address to take
+// One message per refusal (wizard/Messages.def, 70 to 83); the page puts the
+// focus on the field the message belongs to (NetworkFieldOf).
 
 // Dotted text as a 32-bit number (first byte most significant); the
 // four-byte form is in platform/core/AddressMask.h.
@@ -64,8 +51,5 @@ int NetworkFieldOf(int32_t message);
 // A message text with its "%1" replaced by `value` (the text as it is when
 // it has none).
 std::u16string FillMessage(std::u16string text, std::u16string_view value);
-
-// The built-in text of the messages above, or an empty view.
-std::u16string_view AddressRuleText(int number);
 
 } // namespace orv

@@ -5,11 +5,5 @@
 // first request is sent and show message kMsgNotCameraText with the focus on
 // the entry.
 #include "platform/core/CameraText.h"
+#include "wizard/Messages.h"
 
-namespace orv {
-
-// An entry holds a character a camera cannot store (past U+00FF). The skin's
-// built-in texts carry a text for it (skin/core/BuiltinMessages.h).
-constexpr int kMsgNotCameraText = 3001;
-
-} // namespace orv

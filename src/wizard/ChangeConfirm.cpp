@@ -68,10 +68,7 @@ std::u16string ConfirmAddress(const AppliedChange& change, const ConfirmFinding&
 
 std::u16string JoinDifferences(const std::vector<std::u16string>& differences)
 {
-    std::u16string out;
-    for (const std::u16string& d : differences)
-        out += (out.empty() ? u"" : u", ") + d;
-    return out;
+    return CommaJoined(differences);
 }
 
 ChangeConfirmation::ChangeConfirmation(const AppliedChange& change, std::chrono::milliseconds limit,

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "wizard/Messages.h"
 #include "wizard/WizardSettings.h"
 
 namespace orv {
@@ -32,13 +33,6 @@ struct NetworkEntries {
     std::u16string primaryDns;
     std::u16string secondaryDns;
 };
-
-// Messages of the first refused field, in checking order.
-constexpr int32_t kMsgBadAddress = 54;
-constexpr int32_t kMsgBadMask = 55;
-constexpr int32_t kMsgBadGateway = 56;
-constexpr int32_t kMsgBadPrimaryDns = 57;
-constexpr int32_t kMsgBadSecondaryDns = 58;
 
 // Next on the network page: stores DhcpEnabled; with a fixed address checks
 // the fields in order and stores each accepted one (normalised) at once.

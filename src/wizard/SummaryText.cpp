@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "wizard/Messages.h"
 #include "wizard/WirelessLogic.h"
 
 namespace orv {
@@ -79,15 +80,15 @@ int32_t SummaryResultMessage(SummaryPage page, PageResult result, int32_t msgCod
 {
     bool wireless = page != SummaryPage::NetWork;
     switch (ResultNumber(result)) {
-    case 1: return 62;
-    case 18: return 4;
-    case 29: return 22;
-    case 30: return 500 + msgCode;
+    case 1: return kMsgTemplateMissing;
+    case 18: return kMsgLoginRefused;
+    case 29: return kMsgRequestRefused;
+    case 30: return CameraErrorMessage(msgCode);
     case 11:
     case 14:
-    case 15: return wireless ? 2007 : 0;
+    case 15: return wireless ? kMsgExchangeFailed : 0;
     case 12:
-    case 13: return wireless ? 2008 : 0;
+    case 13: return wireless ? kMsgConnectionFailed : 0;
     default: return 0;
     }
 }

@@ -5,17 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "wizard/Messages.h"
 #include "wizard/WizardSettings.h"
 
 namespace orv {
-
-constexpr int32_t kMsgBadSsid = 20;
-constexpr int32_t kMsgBadAsciiWepKey = 21;
-constexpr int32_t kMsgPassKeyNotHex = 30;
-constexpr int32_t kMsgBadHexWepKey = 31;
-constexpr int32_t kMsgBadWepKeyLength = 32;
-constexpr int32_t kMsgBadPassKeyLength = 33;
-constexpr int32_t kMsgBadDefaultKey = 2006;
 
 struct PageCheck {
     bool proceed = true;  // post Next

@@ -28,4 +28,33 @@ TEST(BuiltinMessages, FallbackDefaultSkinAndOverride)
     EXPECT_EQ(MessageText(none, 3999), u"Some error occurred, error number is 3999.");
 }
 
+// Every row of the message table: a built-in text is what the default skin
+// says, line breaks included; a row without one gives the generic line to a
+// skin that lacks it, and the default skin has a text of its own for it.
+TEST(BuiltinMessages, EveryRowAgreesWithTheDefaultSkin)
+{
+    struct Row {
+        const char* name;
+        int number;
+        std::u16string_view text;
+    };
+    static constexpr Row kRows[] = {
+#define ORV_MESSAGE(name, number, text) {#name, number, text},
+#include "wizard/Messages.def"
+#undef ORV_MESSAGE
+    };
+    const CProfileFile none;
+    const auto skin = LoadProfile(std::string(ORVANTA_SOURCE_DIR) + "/data/Orvanta.ini");
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.name);
+        const std::u16string generic = u"Some error occurred, error number is " + WFromInt(row.number) + u".";
+        EXPECT_EQ(BuiltinMessageText(row.number), row.text);
+        EXPECT_NE(MessageText(*skin, row.number), generic);
+        if (row.text.empty())
+            EXPECT_EQ(MessageText(none, row.number), generic);
+        else
+            EXPECT_EQ(MessageText(none, row.number), MessageText(*skin, row.number));
+    }
+}
+
 } // namespace

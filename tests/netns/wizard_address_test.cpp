@@ -13,8 +13,8 @@
 #include "app/OrvantaDlg.h"
 #include "pages/DlgIdPwd.h"
 #include "platform/core/WideText.h"
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/StdControls.h"
+#include "dialog/WinDefs.h"
 #include "wizard/AddressRules.h"
 #include "support/WizardLabTest.h"
 

@@ -11,9 +11,9 @@
 #include "app/OrvantaDlg.h"
 #include "pages/DlgIdPwd.h"
 #include "pages/DlgListCam.h"
-#include "platform/qt/ListCtrl.h"
-#include "platform/qt/WaitOverlay.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/ListCtrl.h"
+#include "dialog/WaitOverlay.h"
+#include "dialog/WinDefs.h"
 #include "support/WizardLabTest.h"
 
 using namespace orv;

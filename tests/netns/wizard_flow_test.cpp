@@ -18,9 +18,9 @@
 #include "pages/DlgIdPwd.h"
 #include "pages/DlgListCam.h"
 #include "pages/DlgWirelessSelect.h"
-#include "platform/qt/PostedMessage.h"
-#include "platform/qt/Shell.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/PostedMessage.h"
+#include "dialog/Shell.h"
+#include "dialog/WinDefs.h"
 #include "support/WizardLabTest.h"
 
 using namespace orv;

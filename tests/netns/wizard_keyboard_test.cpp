@@ -11,9 +11,9 @@
 #include "pages/DlgIdPwd.h"
 #include "pages/DlgListCam.h"
 #include "pages/DlgWirelessNew.h"
-#include "platform/qt/ListCtrl.h"
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/ListCtrl.h"
+#include "dialog/StdControls.h"
+#include "dialog/WinDefs.h"
 #include "support/WizardLabTest.h"
 
 using namespace orv;

@@ -13,7 +13,7 @@
 #include "app/OrvantaDlg.h"
 #include "pages/DlgIdPwd.h"
 #include "pages/DlgListCam.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/WinDefs.h"
 #include "support/WizardLabTest.h"
 
 using namespace orv;

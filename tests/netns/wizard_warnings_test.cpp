@@ -16,8 +16,8 @@
 #include "app/OrvantaDlg.h"
 #include "pages/DlgIdPwd.h"
 #include "pages/DlgListCam.h"
-#include "platform/qt/Shell.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/Shell.h"
+#include "dialog/WinDefs.h"
 #include "support/WizardLabTest.h"
 
 using namespace orv;

@@ -22,9 +22,9 @@
 #include "pages/DlgWirelessKey.h"
 #include "pages/DlgWirelessNew.h"
 #include "pages/DlgWirelessSelect.h"
-#include "platform/qt/Shell.h"
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/Shell.h"
+#include "dialog/StdControls.h"
+#include "dialog/WinDefs.h"
 #include "support/WizardLabTest.h"
 
 using namespace orv;

@@ -17,8 +17,8 @@
 #include "pages/DlgWPSSetting.h"
 #include "pages/DlgWirelessSelect.h"
 #include "wizard/WpsLogic.h"
-#include "platform/qt/Shell.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/Shell.h"
+#include "dialog/WinDefs.h"
 #include "support/WizardLabTest.h"
 
 using namespace orv;

@@ -43,9 +43,9 @@
 #include "wizard/Navigation.h"
 #include "pages/DlgListCam.h"
 #include "pages/WizardPage.h"
-#include "platform/qt/ListCtrl.h"
-#include "platform/qt/MessageBox.h"
-#include "platform/qt/PostedMessage.h"
+#include "dialog/ListCtrl.h"
+#include "dialog/MessageBox.h"
+#include "dialog/PostedMessage.h"
 #include "skin/PicButton.h"
 #include "support/WizardCameras.h"
 

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "pages/DlgIdPwd.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/WinDefs.h"
 #include "support/NetnsLab.h"
 #include "support/WizardDriver.h"
 

@@ -3,8 +3,8 @@
 
 #include "wizard/Navigation.h"
 #include "pages/DlgAbout.h"
-#include "platform/qt/MessageBox.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/MessageBox.h"
+#include "dialog/WinDefs.h"
 #include "res/Resources.h"
 #include "skin/PicText.h"
 #include "ui/support/HostRecorder.h"

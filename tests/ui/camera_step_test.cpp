@@ -14,12 +14,12 @@
 #include <atomic>
 #include <thread>
 
-#include "platform/qt/CameraStep.h"
-#include "platform/qt/PageWindow.h"
-#include "platform/qt/PostedMessage.h"
-#include "platform/qt/Shell.h"
-#include "platform/qt/WaitOverlay.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/CameraStep.h"
+#include "dialog/PageWindow.h"
+#include "dialog/PostedMessage.h"
+#include "dialog/Shell.h"
+#include "dialog/WaitOverlay.h"
+#include "dialog/WinDefs.h"
 
 using namespace orv;
 

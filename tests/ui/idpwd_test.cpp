@@ -2,9 +2,9 @@
 
 #include "core/operations_fixture.h"
 #include "pages/DlgIdPwd.h"
-#include "platform/qt/MessageBox.h"
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/MessageBox.h"
+#include "dialog/StdControls.h"
+#include "dialog/WinDefs.h"
 #include "support/WizardDriver.h"
 #include "ui/support/HostRecorder.h"
 #include "ui/support/TempSkin.h"

@@ -4,9 +4,9 @@
 // name and role.
 #include "ui/support/UiTestMain.h"
 
-#include "platform/qt/ListCtrl.h"
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/ListCtrl.h"
+#include "dialog/StdControls.h"
+#include "dialog/WinDefs.h"
 #include "skin/PicButton.h"
 #include "skin/PicDialog.h"
 #include "skin/PicText.h"

@@ -7,10 +7,10 @@
 #include "ui/support/UiTestMain.h"
 
 #include "core/operations_fixture.h"
-#include "platform/qt/MessageBox.h"
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WaitOverlay.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/MessageBox.h"
+#include "dialog/StdControls.h"
+#include "dialog/WaitOverlay.h"
+#include "dialog/WinDefs.h"
 #include "ui/support/HostRecorder.h"
 #include "ui/support/SkinPages.h"
 
@@ -292,7 +292,7 @@ TEST_F(PageA11yTest, SummaryPasswordsShowAsDotsUntilAskedFor)
             SCOPED_TRACE(std::string(skin.name) + " " + std::to_string(code));
             ASSERT_NE(Open(code), nullptr);
             std::vector<CEdit*> secrets;
-            for (int id : {1102, 1115, 1119})
+            for (int id : {1102, 1115, 1116, 1117, 1118, 1119})
                 if (auto* e = page->FindCtrlAs<CEdit>(id))
                     secrets.push_back(e);
             ASSERT_FALSE(secrets.empty());

@@ -7,7 +7,7 @@
 #include "app/PageFactory.h"
 #include "wizard/Navigation.h"
 #include "pages/WizardPage.h"
-#include "platform/qt/MessageBox.h"
+#include "dialog/MessageBox.h"
 #include "skin/core/PageControls.h"
 #include "ui/support/TempSkin.h"
 

@@ -1,14 +1,16 @@
 #include "ui/support/UiTestMain.h"
 
-#include "platform/qt/MessageBox.h"
-#include "platform/qt/PageWindow.h"
-#include "platform/qt/Shell.h"
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WebBrowser.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/MessageBox.h"
+#include "dialog/PageWindow.h"
+#include "dialog/Shell.h"
+#include "dialog/StdControls.h"
+#include "dialog/WebBrowser.h"
+#include "dialog/WinDefs.h"
 #include "ui/support/HostRecorder.h"
 
+#include <QCoreApplication>
 #include <QCursor>
+#include <QEventLoop>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QFile>
@@ -16,6 +18,8 @@
 #include <QTest>
 
 #include <cstring>
+#include <memory>
+#include <optional>
 
 using namespace orv;
 using namespace orv::test;
@@ -148,7 +152,10 @@ TEST(Platform, MessageBoxHookAnswersAndRecords)
 TEST(Platform, ShellHookKeepsUrlsAndSleepsInside)
 {
     ShellHook shell;
-    EXPECT_TRUE(OpenUrl(u"http://198.18.0.20:80"));
+    bool opened = false;
+    QObject context;
+    OpenUrl(&context, u"http://198.18.0.20:80", [&opened](bool found) { opened = found; });
+    EXPECT_TRUE(opened);
     QElapsedTimer clock;
     clock.start();
     SleepMs(5000);
@@ -191,6 +198,19 @@ TEST(Platform, ProgramFolderVersionClipboardAndCursor)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+// FindWebBrowser's answer, waited for as the event loop runs.
+std::optional<bool> WebBrowserFound()
+{
+    std::optional<bool> found;
+    QObject context;
+    FindWebBrowser(&context, [&found](bool f) { found = f; });
+    QElapsedTimer clock;
+    clock.start();
+    while (!found && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return found;
+}
+
 // A PC without any browser: the opener alone does not count, $BROWSER or a
 // browser on PATH does. PATH points at a folder the test fills.
 TEST(Platform, WebBrowserInstalledAsTheOpenerWouldFindOne)
@@ -209,15 +229,52 @@ TEST(Platform, WebBrowserInstalledAsTheOpenerWouldFindOne)
     qunsetenv("BROWSER");
     put("xdg-open"); // an opener with nothing to open with
     put("xdg-mime");  // ... and a desktop that names no handler
-    EXPECT_FALSE(WebBrowserInstalled());
+    EXPECT_EQ(WebBrowserFound(), false);
     put("xdg-mime", "#!/bin/sh\necho some-browser.desktop\n"); // a browser without a command on PATH
-    EXPECT_TRUE(WebBrowserInstalled());
+    EXPECT_EQ(WebBrowserFound(), true);
     put("xdg-mime");
     qputenv("BROWSER", "my-browser");
-    EXPECT_TRUE(WebBrowserInstalled());
+    EXPECT_EQ(WebBrowserFound(), true);
     qunsetenv("BROWSER");
     put("x-www-browser");
-    EXPECT_TRUE(WebBrowserInstalled());
+    EXPECT_EQ(WebBrowserFound(), true);
+    qputenv("PATH", path);
+    if (!browser.isNull())
+        qputenv("BROWSER", browser);
+}
+
+// The desktop's answer may be slow: the user-interface thread never waits
+// for it, and a page closed before it comes takes the answer with it. The
+// desktop here answers only once the test lets it.
+TEST(Platform, AskingTheDesktopForItsBrowserDoesNotHoldTheUserInterface)
+{
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QByteArray path = qgetenv("PATH"), browser = qgetenv("BROWSER");
+    const QString go = bin.filePath(QStringLiteral("go"));
+    QFile f(bin.filePath(QStringLiteral("xdg-mime")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(("#!/bin/sh\nwhile [ ! -e '" + go.toLocal8Bit() + "' ]; do /bin/sleep 0.02; done\necho some-browser.desktop\n"));
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    qputenv("PATH", bin.path().toLocal8Bit());
+    qunsetenv("BROWSER");
+
+    std::optional<bool> found;
+    auto closed = std::make_unique<QObject>();
+    FindWebBrowser(closed.get(), [&found](bool f) { found = f; });
+    closed.reset(); // the page goes while the desktop has not answered
+    QObject context;
+    FindWebBrowser(&context, [&found](bool f) { found = f; });
+    EXPECT_FALSE(found.has_value()) << "returned before the desktop answered";
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    EXPECT_FALSE(found.has_value());
+    QFile(go).open(QIODevice::WriteOnly);
+    QElapsedTimer clock;
+    clock.start();
+    while (!found && clock.elapsed() < 1500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(found, true);
     qputenv("PATH", path);
     if (!browser.isNull())
         qputenv("BROWSER", browser);

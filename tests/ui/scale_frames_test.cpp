@@ -10,8 +10,8 @@
 
 #include "app/PageFactory.h"
 #include "pages/WizardPage.h"
-#include "platform/qt/MessageBox.h"
-#include "platform/qt/Shell.h"
+#include "dialog/MessageBox.h"
+#include "dialog/Shell.h"
 #include "skin/PicButton.h"
 #include "skin/PictureFile.h"
 #include "ui/support/TempSkin.h"

@@ -4,7 +4,7 @@
 // then enlarged would leave every 2 x 2 block of device pixels one colour.
 #include "ui/support/UiTestMain.h"
 
-#include "platform/qt/WinDefs.h"
+#include "dialog/WinDefs.h"
 #include "skin/PicButton.h"
 #include "skin/PicDialog.h"
 #include "skin/PicText.h"

@@ -1,7 +1,7 @@
 #include "ui/support/UiTestMain.h"
 
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/StdControls.h"
+#include "dialog/WinDefs.h"
 #include "skin/PicButton.h"
 #include "skin/PicDialog.h"
 #include "skin/PicText.h"

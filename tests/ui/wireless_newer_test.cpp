@@ -3,9 +3,9 @@
 
 #include "wizard/Navigation.h"
 #include "pages/DlgWirelessNew.h"
-#include "platform/qt/MessageBox.h"
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/MessageBox.h"
+#include "dialog/StdControls.h"
+#include "dialog/WinDefs.h"
 #include "ui/support/HostRecorder.h"
 #include "ui/support/TempSkin.h"
 

@@ -7,9 +7,9 @@
 #include "pages/DlgWirelessKey.h"
 #include "pages/DlgWirelessSelect.h"
 #include "wizard/WirelessLogic.h"
-#include "platform/qt/MessageBox.h"
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/MessageBox.h"
+#include "dialog/StdControls.h"
+#include "dialog/WinDefs.h"
 #include "ui/support/HostRecorder.h"
 #include "ui/support/TempSkin.h"
 

@@ -7,10 +7,10 @@
 #include "pages/DlgWPSSetting.h"
 #include "wizard/WpsLogic.h"
 #include "platform/core/WideText.h"
-#include "platform/qt/MessageBox.h"
-#include "platform/qt/Shell.h"
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/MessageBox.h"
+#include "dialog/Shell.h"
+#include "dialog/StdControls.h"
+#include "dialog/WinDefs.h"
 #include "ui/support/HostRecorder.h"
 
 #include <QTest>

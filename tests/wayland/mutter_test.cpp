@@ -23,7 +23,7 @@
 
 #include "app/OrvantaDlg.h"
 #include "pages/WizardPage.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/WinDefs.h"
 #include "support/WizardDriver.h"
 
 using namespace orv;

@@ -20,9 +20,9 @@
 
 #include "app/OrvantaDlg.h"
 #include "pages/WizardPage.h"
-#include "platform/qt/MessageBox.h"
-#include "platform/qt/PostedMessage.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/MessageBox.h"
+#include "dialog/PostedMessage.h"
+#include "dialog/WinDefs.h"
 #include "support/WizardDriver.h"
 #include "ui/support/TempSkin.h"
 #include "wayland/SwayTree.h"

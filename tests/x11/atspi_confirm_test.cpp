@@ -24,10 +24,10 @@
 
 #include "app/OrvantaDlg.h"
 #include "pages/DlgListCam.h"
-#include "platform/qt/ListCtrl.h"
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WaitOverlay.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/ListCtrl.h"
+#include "dialog/StdControls.h"
+#include "dialog/WaitOverlay.h"
+#include "dialog/WinDefs.h"
 #include "support/WizardLabTest.h"
 #include "support/X11Probe.h"
 

@@ -18,7 +18,7 @@
 
 #include "app/OrvantaDlg.h"
 #include "pages/DlgIdPwd.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/WinDefs.h"
 #include "support/WizardDriver.h"
 #include "support/X11Probe.h"
 

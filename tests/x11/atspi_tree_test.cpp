@@ -14,7 +14,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "platform/qt/StdControls.h"
+#include "dialog/StdControls.h"
 #include "support/X11Probe.h"
 #include "ui/support/HostRecorder.h"
 #include "ui/support/SkinPages.h"

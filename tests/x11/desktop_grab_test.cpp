@@ -10,8 +10,8 @@
 
 #include "app/OrvantaDlg.h"
 #include "pages/DlgListCam.h"
-#include "platform/qt/Shell.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/Shell.h"
+#include "dialog/WinDefs.h"
 #include "skin/PicButton.h"
 #include "support/NetnsLab.h"
 #include "support/WizardDriver.h"

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "app/OrvantaDlg.h"
-#include "platform/qt/PostedMessage.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/PostedMessage.h"
+#include "dialog/WinDefs.h"
 #include "support/WizardDriver.h"
 #include "support/X11Probe.h"
 #include "ui/support/TempSkin.h"

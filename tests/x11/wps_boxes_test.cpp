@@ -24,8 +24,8 @@
 #include "app/OrvantaDlg.h"
 #include "pages/DlgListCam.h"
 #include "pages/DlgWPSSetting.h"
-#include "platform/qt/PostedMessage.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/PostedMessage.h"
+#include "dialog/WinDefs.h"
 #include "support/NetnsLab.h"
 #include "support/WizardDriver.h"
 

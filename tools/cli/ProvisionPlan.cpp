@@ -42,7 +42,7 @@ std::string NetworkCheckText(int32_t message)
     // The address rules' own words, on one line.
     static constexpr const char* kFields[] = {"ip", "mask", "gateway", "dns1", "dns2"};
     const int field = orv::NetworkFieldOf(message);
-    std::string text = orv::Utf8(orv::AddressRuleText(message));
+    std::string text = orv::Utf8(orv::BuiltinMessageText(message));
     if (field < 0 || text.empty())
         return message ? "network check " + std::to_string(message) : "";
     for (std::size_t at; (at = text.find("\\\\")) != std::string::npos;)

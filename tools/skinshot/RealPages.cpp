@@ -7,8 +7,8 @@
 #include "pages/DlgListCam.h"
 #include "pages/DlgWPSSetting.h"
 #include "pages/WizardPage.h"
-#include "platform/qt/MessageBox.h"
-#include "platform/qt/StdControls.h"
+#include "dialog/MessageBox.h"
+#include "dialog/StdControls.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -18,9 +18,9 @@
 
 #include "app/AppLanguage.h"
 #include "platform/core/WideText.h"
-#include "platform/qt/ListCtrl.h"
-#include "platform/qt/Shell.h"
-#include "platform/qt/StdControls.h"
+#include "dialog/ListCtrl.h"
+#include "dialog/Shell.h"
+#include "dialog/StdControls.h"
 #include "skin/PicDialog.h"
 #include "skin/PicText.h"
 #include "skin/SkinFont.h"

@@ -103,6 +103,14 @@ std::string Utf8(const wchar* text)
     return text ? Utf8(std::u16string_view(text, WLen(text))) : std::string();
 }
 
+std::u16string CommaJoined(const std::vector<std::u16string>& parts)
+{
+    std::u16string out;
+    for (const std::u16string& p : parts)
+        out += (out.empty() ? u"" : u", ") + p;
+    return out;
+}
+
 std::u16string WFromInt(long long value)
 {
     return U16(std::to_string(value));

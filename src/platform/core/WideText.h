@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orv {
 
@@ -37,5 +38,8 @@ std::u16string WFromInt(long long value);
 // there are none. Saturates instead of overflowing.
 int32_t WToInt(const wchar* text);
 int32_t WToInt(std::u16string_view text);
+
+// The parts as one line for a person to read, ", " between them.
+std::u16string CommaJoined(const std::vector<std::u16string>& parts);
 
 } // namespace orv

@@ -1,6 +1,6 @@
 #pragma once
 // Stands in for the page's host: records every message posted to it.
-#include "platform/qt/PostedMessage.h"
+#include "dialog/PostedMessage.h"
 
 #include <QCoreApplication>
 #include <QWidget>

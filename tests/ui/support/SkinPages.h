@@ -6,7 +6,7 @@
 // is handed an engine, so nothing reaches a network.
 #include "app/PageFactory.h"
 #include "pages/WizardPage.h"
-#include "platform/qt/Shell.h"
+#include "dialog/Shell.h"
 #include "wizard/Navigation.h"
 #include "wizard/WizardSettings.h"
 

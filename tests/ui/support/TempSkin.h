@@ -2,7 +2,7 @@
 // A skin written by the test into a temporary program folder: the settings
 // file, pictures with a known pixel pattern, and the platform pointed at it
 // (program folder and a 1024 x 768 screen) for the fixture's lifetime.
-#include "platform/qt/Shell.h"
+#include "dialog/Shell.h"
 
 #include <QColor>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "platform/qt/CameraStep.h"
+#include "dialog/CameraStep.h"
 
 #include <QCursor>
 #include <QEventLoop>
@@ -11,10 +11,10 @@
 #include <memory>
 #include <thread>
 
-#include "platform/qt/PageFrame.h"
-#include "platform/qt/PageWindow.h"
-#include "platform/qt/Shell.h"
-#include "platform/qt/WaitOverlay.h"
+#include "dialog/PageFrame.h"
+#include "dialog/PageWindow.h"
+#include "dialog/Shell.h"
+#include "dialog/WaitOverlay.h"
 
 namespace orv {
 

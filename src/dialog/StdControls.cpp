@@ -1,7 +1,7 @@
-#include "platform/qt/StdControls.h"
+#include "dialog/StdControls.h"
 
-#include "platform/qt/PageWindow.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/PageWindow.h"
+#include "dialog/WinDefs.h"
 
 #include <QAbstractItemView>
 #include <QValidator>

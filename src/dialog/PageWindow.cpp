@@ -1,8 +1,8 @@
-#include "platform/qt/PageWindow.h"
+#include "dialog/PageWindow.h"
 
-#include "platform/qt/InputHold.h"
-#include "platform/qt/PageFrame.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/InputHold.h"
+#include "dialog/PageFrame.h"
+#include "dialog/WinDefs.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>

@@ -13,7 +13,7 @@
 // fire and its host does not act on its navigation until it is idle again:
 // a page is never destroyed under a handler of its own, and nothing runs
 // inside an open box.
-#include "platform/qt/PostedMessage.h"
+#include "dialog/PostedMessage.h"
 
 #include <QPoint>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "platform/qt/PageFrame.h"
+#include "dialog/PageFrame.h"
 
 #include <QApplication>
 #include <QCloseEvent>

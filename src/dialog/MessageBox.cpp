@@ -1,9 +1,9 @@
-#include "platform/qt/MessageBox.h"
+#include "dialog/MessageBox.h"
 
-#include "platform/qt/PageFrame.h"
-#include "platform/qt/PageWindow.h"
-#include "platform/qt/Shell.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/PageFrame.h"
+#include "dialog/PageWindow.h"
+#include "dialog/Shell.h"
+#include "dialog/WinDefs.h"
 
 #include <QApplication>
 #include <QGuiApplication>

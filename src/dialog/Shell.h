@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QSize>
 
+class QObject;
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -16,9 +18,11 @@ namespace orv {
 void SetClipboardText(const std::u16string& text);
 std::u16string ClipboardText();
 
-// Opens `url` with the default browser; false when nothing could open it,
-// no browser being installed included (WebBrowser.h).
-bool OpenUrl(const std::u16string& url);
+// Opens `url` with the default browser, then calls `done(opened)`: false
+// when nothing could open it, no browser being installed included. Finding
+// the browser may take the desktop a moment (WebBrowser.h), so `done` may
+// come later from the event loop, and never once `context` is destroyed.
+void OpenUrl(QObject* context, const std::u16string& url, std::function<void(bool opened)> done);
 
 // Blocks the calling thread (a camera step's worker waiting as the camera
 // asks).

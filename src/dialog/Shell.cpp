@@ -1,4 +1,4 @@
-#include "platform/qt/Shell.h"
+#include "dialog/Shell.h"
 
 #include <QClipboard>
 #include <QCursor>
@@ -14,7 +14,7 @@
 #include <cstring>
 
 #include "platform/core/DataFolder.h"
-#include "platform/qt/WebBrowser.h"
+#include "dialog/WebBrowser.h"
 
 namespace orv {
 
@@ -50,16 +50,17 @@ std::u16string ClipboardText()
     return cb ? cb->text().toStdU16String() : std::u16string();
 }
 
-bool OpenUrl(const std::u16string& url)
+void OpenUrl(QObject* context, const std::u16string& url, std::function<void(bool opened)> done)
 {
     if (g_shell != nullptr) {
         g_shell->urls.push_back(url);
-        return !g_shell->noBrowser;
+        done(!g_shell->noBrowser);
+        return;
     }
     // Qt counts a started opener as success even when no browser is behind it.
-    if (!WebBrowserInstalled())
-        return false;
-    return QDesktopServices::openUrl(QUrl(QString::fromStdU16String(url), QUrl::TolerantMode));
+    FindWebBrowser(context, [url, done = std::move(done)](bool found) {
+        done(found && QDesktopServices::openUrl(QUrl(QString::fromStdU16String(url), QUrl::TolerantMode)));
+    });
 }
 
 void SleepMs(int ms)

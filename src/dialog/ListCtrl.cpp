@@ -1,8 +1,8 @@
-#include "platform/qt/ListCtrl.h"
+#include "dialog/ListCtrl.h"
 
-#include "platform/qt/PageWindow.h"
-#include "platform/qt/StdControls.h"
-#include "platform/qt/WinDefs.h"
+#include "dialog/PageWindow.h"
+#include "dialog/StdControls.h"
+#include "dialog/WinDefs.h"
 
 #include <QHeaderView>
 #include <QPaintEvent>

@@ -1,6 +1,6 @@
-#include "platform/qt/PostedMessage.h"
+#include "dialog/PostedMessage.h"
 
-#include "platform/qt/WinDefs.h"
+#include "dialog/WinDefs.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "platform/qt/WaitOverlay.h"
+#include "dialog/WaitOverlay.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "platform/qt/InputHold.h"
+#include "dialog/InputHold.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/qt/PageWindow.h"
+#include "dialog/PageWindow.h"
 
 namespace orv {
 
