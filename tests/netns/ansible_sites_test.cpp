@@ -173,7 +173,7 @@ TEST_F(AnsibleSites, CheckModeThenEverySiteInOneRunThenNothingLeftToChange)
         EXPECT_NE(recap.find("failed=0 "), std::string::npos) << recap << "\n" << out;
     }
     EXPECT_NE(Recap(out, "site3").find("failed=1 "), std::string::npos) << out;
-    EXPECT_NE(out.find("line 5 (" + ListedMac(kSites, 4) + "): bad row: ip 300.1.1.1: not a valid address"),
+    EXPECT_NE(out.find("line 5 (" + ListedMac(kSites, 4) + "): bad row: ip 300.1.1.1: Please enter a valid IP address for the camera, for example 192.168.1.100."),
         std::string::npos)
         << out;
     EXPECT_NE(out.find("-ip: 198.18.1.50\n+ip: 198.18.1.60"), std::string::npos) << out;

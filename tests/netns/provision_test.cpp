@@ -110,7 +110,7 @@ TEST_F(Provision, DryRunThenRunEndsEveryCameraAsPlannedOrSaysWhyNot)
         std::string::npos)
         << out;
     EXPECT_NE(RowOf(out, 3).find(R"("ok": false, "changed": [], "message": "not found)"), std::string::npos) << out;
-    EXPECT_NE(RowOf(out, 6).find(R"("message": "bad row: ip 300.1.1.1: not a valid address")"), std::string::npos)
+    EXPECT_NE(RowOf(out, 6).find(R"("message": "bad row: ip 300.1.1.1: Please enter a valid IP address for the camera, for example 192.168.1.100.")"), std::string::npos)
         << out;
     // Before and after by plan column; the wireless values only as planned
     // (a dry run does not log in), never a password or a key.

@@ -1,5 +1,7 @@
 #include "ProvisionPlan.h"
 
+#include "CliText.h"
+
 #include <algorithm>
 #include <fstream>
 #include <unordered_map>
@@ -29,37 +31,25 @@ bool PlanRow::ChangesWireless() const
     return Essid || Key || Channel || Security;
 }
 
+// A refused value is worded as the page (and set-network, set-wlan) word it:
+// the settings file's message, on one line, after the plan column it is
+// about.
 std::string NetworkCheckText(int32_t message)
 {
-    switch (message) {
-    case orv::kMsgBadAddress: return "ip: not a valid camera address";
-    case orv::kMsgBadMask: return "mask: not a valid subnet mask";
-    case orv::kMsgBadGateway: return "gateway: not an address inside the camera's subnet";
-    case orv::kMsgBadPrimaryDns: return "dns1: not a valid address";
-    case orv::kMsgBadSecondaryDns: return "dns2: not a valid address";
-    default: break;
-    }
-    // The address rules' own words, on one line.
     static constexpr const char* kFields[] = {"ip", "mask", "gateway", "dns1", "dns2"};
     const int field = orv::NetworkFieldOf(message);
-    std::string text = orv::Utf8(orv::BuiltinMessageText(message));
-    if (field < 0 || text.empty())
+    if (field < 0)
         return message ? "network check " + std::to_string(message) : "";
-    for (std::size_t at; (at = text.find("\\\\")) != std::string::npos;)
-        text.replace(at, 2, " ");
-    return std::string(kFields[field]) + ": " + text;
+    return std::string(kFields[field]) + ": " + SkinMessage(message);
 }
 
 std::string WirelessCheckText(int32_t message)
 {
     switch (message) {
-    case orv::kMsgBadSsid: return "essid: empty, or not 7-bit ASCII";
-    case orv::kMsgBadHexWepKey: return "key: a hexadecimal WEP key needs 10 or 26 digits 0-9, A-F";
-    case orv::kMsgBadWepKeyLength: return "key: a WEP key has 5 or 13 characters, or 10 or 26 hexadecimal digits";
-    case orv::kMsgBadPassKeyLength: return "key: a pass phrase has 8 to 64 characters";
-    case orv::kMsgPassKeyNotHex: return "key: a 64-character pass phrase must be hexadecimal";
-    case orv::kMsgNotCameraText: return "a character a camera cannot store (past U+00FF)";
-    default: return message ? "wireless check " + std::to_string(message) : "";
+    case 0: return "";
+    case orv::kMsgBadSsid: return "essid: " + SkinMessage(message);
+    case orv::kMsgNotCameraText: return SkinMessage(message);
+    default: return "key: " + SkinMessage(message);
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <cctype>
 
+#include "CliText.h"
+#include "wizard/Messages.h"
+
 #include "wizard/WizardSettings.h"
 #include "wizard/AddressRules.h"
 #include "wizard/NetworkChecks.h"
@@ -12,6 +15,16 @@
 namespace orvcli {
 
 namespace {
+
+// The page's message for a value that is not an address (or not a mask).
+int32_t MessageOfColumn(std::string_view column)
+{
+    static constexpr std::string_view kColumns[] = {"ip", "mask", "gateway", "dns1", "dns2"};
+    for (int32_t i = 0; i < 5; ++i)
+        if (kColumns[i] == column)
+            return orv::kMsgBadAddress + i;
+    return orv::kMsgBadAddress;
+}
 
 using orv::WizardSettings;
 
@@ -137,7 +150,7 @@ public:
         const bool mask = std::string_view(column) == "mask";
         const bool ok = cell.size() <= 64 && orv::ValidateIPv4(text, strict) && (!mask || orv::IsValidMask(text));
         if (!ok)
-            Refuse(std::string(column) + " " + cell + ": " + (mask ? "not a valid subnet mask" : "not a valid address"));
+            Refuse(std::string(column) + " " + cell + ": " + SkinMessage(MessageOfColumn(column)));
         else
             field = std::move(text);
     }

@@ -58,7 +58,7 @@ class RowMeaning(unittest.TestCase):
         (row(2, changed=['name'], confirmed=True), True, False),
         # Accepted by the camera but not found as planned afterwards.
         (row(2, changed=['ip'], confirmed=False), True, True),
-        (row(2, ok=False, message='bad row: ip 300.1.1.1: not a valid address'), False, True),
+        (row(2, ok=False, message='bad row: ip 300.1.1.1: Please enter a valid IP address for the camera, for example 192.168.1.100.'), False, True),
         # A failed row never counts as a change, whatever it lists.
         (row(2, ok=False, changed=['name'], message='the camera did not answer'), False, True),
         (dict(line=2), False, True),
