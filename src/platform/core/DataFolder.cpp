@@ -17,18 +17,6 @@ std::string WithSlash(std::string_view folder)
     return out;
 }
 
-bool IsFile(const std::string& path)
-{
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-bool IsFolder(const std::string& path)
-{
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 // `folder` ends with '/'.
 bool HoldsData(const std::string& folder)
 {
@@ -74,6 +62,18 @@ std::string DataFolderFor(std::string_view exeFolder)
 std::string DataFolder()
 {
     return DataFolderFor(ExecutableFolder());
+}
+
+bool IsFile(const std::string& path)
+{
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool IsFolder(const std::string& path)
+{
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 } // namespace orv

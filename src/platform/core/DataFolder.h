@@ -23,4 +23,8 @@ std::string DataFolderFor(std::string_view exeFolder);
 // DataFolderFor(ExecutableFolder()).
 std::string DataFolder();
 
+// Whether `path` names a regular file, or a folder (symbolic links followed).
+bool IsFile(const std::string& path);
+bool IsFolder(const std::string& path);
+
 } // namespace orv

@@ -1,10 +1,10 @@
 #include "skin/core/TextOverlay.h"
 
+#include "platform/core/DataFolder.h"
 #include "platform/core/WideText.h"
 #include "skin/core/LayoutReader.h"
 #include "skin/core/UiLanguage.h"
 
-#include <sys/stat.h>
 
 #include <map>
 #include <mutex>
@@ -26,18 +26,6 @@ bool AllDigits(std::u16string_view s)
         if (c < u'0' || c > u'9')
             return false;
     return true;
-}
-
-bool IsFile(const std::string& path)
-{
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-bool IsFolder(const std::string& path)
-{
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 constexpr std::u16string_view kColumnSuffix = u".column";
