@@ -38,7 +38,8 @@ std::string CsvRow(const std::vector<std::string>& fields)
 
 std::string SkinMessage(int number, const std::string& lineBreak)
 {
-    const auto profile = orv::LoadProfile(orv::SettingsFileIn(orv::DataFolder()));
+    // Read once: a plan with many refused rows words each from the same file.
+    static const auto profile = orv::LoadProfile(orv::SettingsFileIn(orv::DataFolder()));
     const std::string text = orv::Utf8(orv::MessageText(*profile, number));
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
