@@ -62,6 +62,7 @@ WIZARD_TEXTS = [
     ('Shard', 'Shard', 'item of the authentication list when the camera names none: shared key '
      '(the English "Shard" is the program\'s own spelling; translate as Shared)'),
     ('Disabled', 'Disabled', 'item of the encryption list: no encryption'),
+    ('WepKey', 'WEP Key%1', 'item of the default key list of the WEP key page; %1 is the key\'s number (1-4)'),
     ('NameDiffers', 'name %1 instead of %2', 'a difference in message 101: %1 the name the camera answers with, '
      '%2 the name it was given (camera text)'),
     ('AddressDiffers', 'address %1 instead of %2', 'a difference in message 101: %1 the address the camera '

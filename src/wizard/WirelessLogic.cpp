@@ -155,7 +155,22 @@ AuthRadios ApplyAuthRadios(WizardSettings& s, int32_t& wepAuth)
 
 ItemList FillKeyLenList(const wchar* text) { return SlotsOrFallback(text, kKeyLenNames, 2); }
 ItemList FillKeyFormatList(const wchar* text) { return SlotsOrFallback(text, kKeyFormatNames, 2); }
-ItemList FillDefKeyList(const wchar* text) { return SlotsOrFallback(text, kDefKeyNames, 4); }
+ItemList FillDefKeyList(const wchar* text, const ChoiceWords& words)
+{
+    ItemList items = SlotsOrFallback(text, kDefKeyNames, 4);
+    for (ListItem& item : items)
+        if (item.data >= 0 && item.data < 4)
+            item.text = FillTwo(words.wepKey, WFromInt(item.data + 1), u"%2");
+    return items;
+}
+
+std::u16string DefKeyNameOf(std::u16string_view shown, const ChoiceWords& words)
+{
+    for (int32_t k = 0; k < 4; ++k)
+        if (shown == FillTwo(words.wepKey, WFromInt(k + 1), u"%2"))
+            return std::u16string(kDefKeyNames[static_cast<std::size_t>(k)]);
+    return std::u16string(shown);
+}
 
 ItemList FillAuthList(bool adhoc, const wchar* authenticationText, const ChoiceWords& words)
 {

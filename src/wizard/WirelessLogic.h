@@ -78,7 +78,10 @@ AuthRadios ApplyAuthRadios(WizardSettings& s, int32_t& wepAuth);
 // empty entries); the fallback when none qualifies. Item data is the slot.
 ItemList FillKeyLenList(const wchar* wepKeyLenText);
 ItemList FillKeyFormatList(const wchar* wepKeyFormatText);
-ItemList FillDefKeyList(const wchar* wepDefaultKeyText);
+// The default key list names keys 1-4 in `words` (slots past 4 keep their
+// table name); DefKeyNameOf turns such a shown name back into the table's.
+ItemList FillDefKeyList(const wchar* wepDefaultKeyText, const ChoiceWords& words = EnglishChoiceWords());
+std::u16string DefKeyNameOf(std::u16string_view shown, const ChoiceWords& words);
 
 // Newer page authentication list: ad-hoc "Open" (0), "Shared" (1);
 // infrastructure from the authentication text as the key lists (named slots

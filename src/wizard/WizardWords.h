@@ -22,6 +22,7 @@ struct ChoiceWords {
     std::u16string openShared = u"Open & Shared"; // the same on the summary
     std::u16string shard = u"Shard";          // shared, as the fallback list has always spelt it
     std::u16string disabled = u"Disabled";    // no encryption (list)
+    std::u16string wepKey = u"WEP Key%1";     // default key list: %1 the key's number, 1-4
     // A page's error with no message of its own: %1 is the result number;
     // the advice follows on a new line.
     std::u16string pageError = u"Some error occured, error number is %1";

@@ -289,7 +289,7 @@ TEST(SkinWords, TranslatedWordsReachValuesListsAndDifferences)
         "[Wizard]\r\nAuto=Automatisch\r\nNone=Keine\r\nOpen=Offen\r\nShared=Shared Key\r\nBoth=Beide\r\n"
         "Enable=Ein\r\nDisable=Aus\r\nDisabled=\r\nPageError=Fehler %1.\r\n"
         "NameDiffers=Name %1 statt %2\r\nAddressDiffers=%2 erwartet, %1 erhalten\r\nDhcpAddress=per DHCP\r\n"
-        "Version=Version:  %1\r\n");
+        "Version=Version:  %1\r\nWepKey=WEP-Schl\xC3\xBCssel %1\r\n");
     const ChoiceWords words = ReadChoiceWords(de);
     WizardSettings s{};
     s.DhcpEnabled = 1;
@@ -324,6 +324,14 @@ TEST(SkinWords, TranslatedWordsReachValuesListsAndDifferences)
         EXPECT_TRUE(ApplyWirelessNext(e, w).proceed) << entry;
         EXPECT_EQ(w.EncryptionType, entry == 2 ? 4 : entry) << entry;
     }
+
+    // The WEP key page's default key list in German; the page finds the key
+    // by the table's name again, and a skin's own item stays as it is.
+    const ItemList defKeys = FillDefKeyList(u"00001111", words);
+    ASSERT_EQ(defKeys.size(), 4u);
+    EXPECT_EQ(Utf8(defKeys[2].text), "WEP-Schl\xC3\xBCssel 3");
+    EXPECT_EQ(FindSlot(kDefKeyNames, DefKeyNameOf(defKeys[2].text, words)), 2);
+    EXPECT_EQ(Utf8(DefKeyNameOf(u"Eigener Eintrag", words)), "Eigener Eintrag");
 
     // Differences in the translation's order of words; camera text as it is.
     AppliedChange change{};

@@ -26,6 +26,7 @@ ChoiceWords ReadChoiceWords(const CProfileFile& profile)
     ReadWord(profile, u"OpenShared", w.openShared);
     ReadWord(profile, u"Shard", w.shard);
     ReadWord(profile, u"Disabled", w.disabled);
+    ReadWord(profile, u"WepKey", w.wepKey);
     ReadWord(profile, u"PageError", w.pageError);
     ReadWord(profile, u"PageErrorAdvice", w.pageErrorAdvice);
     return w;
