@@ -525,6 +525,9 @@ def is_wide(ch):
 
 # Punctuation that never starts a line of Chinese or Japanese text.
 NO_LINE_START = set('、。，．：；！？）」』】〕〉》ー々ゃゅょっャュョッ・')
+# Spaces that join what stands on either side (French puts one before : ; ? !
+# and inside « »): a line never breaks at them.
+NO_BREAK_SPACES = set('\u00a0\u202f\u2007\u2060')
 
 
 def pieces(text):
@@ -533,7 +536,7 @@ def pieces(text):
     them on their line)."""
     out, word, space = [], '', False
     for ch in text:
-        if ch.isspace():
+        if ch.isspace() and ch not in NO_BREAK_SPACES:
             if word:
                 out.append((word, space))
                 word = ''

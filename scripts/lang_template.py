@@ -46,6 +46,35 @@ METAINFO_SECTION = 'Metainfo'
 WIZARD_TEXTS = [
     ('UnknownError', 'Some error occurred, error number is %1.',
      'message box for a camera error that has no text of its own; %1 is the error number'),
+    ('PageError', 'Some error occured, error number is %1',
+     'message box for a page step that failed without a message of its own; %1 is the error number '
+     '(the English "occured" is the program\'s own spelling); PageErrorAdvice follows on a new line'),
+    ('PageErrorAdvice', 'Please try it again or contact your vendor.', 'second line of PageError'),
+    ('Enable', 'Enable', 'value on the wireless summaries: the wireless network is on (13 Latin or 7 CJK characters)'),
+    ('Disable', 'Disable', 'value on the wireless summaries: the wireless network is off, or no encryption'),
+    ('Auto', 'Auto', 'value on the summaries (address from the DHCP server) and item of the channel list '
+     '(the router chooses the channel)'),
+    ('None', 'None', 'item of the security list of the wireless page: no security'),
+    ('Open', 'Open', 'item of the authentication list and value on the summary: open authentication'),
+    ('Shared', 'Shared', 'item of the authentication list and value on the summary: shared key authentication'),
+    ('Both', 'Both', 'item of the authentication list: open or shared key'),
+    ('OpenShared', 'Open & Shared', 'value on the summary: open or shared key authentication'),
+    ('Shard', 'Shard', 'item of the authentication list when the camera names none: shared key '
+     '(the English "Shard" is the program\'s own spelling; translate as Shared)'),
+    ('Disabled', 'Disabled', 'item of the encryption list: no encryption'),
+    ('WepKey', 'WEP Key%1', 'item of the default key list of the WEP key page; %1 is the key\'s number (1-4)'),
+    ('NameDiffers', 'name %1 instead of %2', 'a difference in message 101: %1 the name the camera answers with, '
+     '%2 the name it was given (camera text)'),
+    ('AddressDiffers', 'address %1 instead of %2', 'a difference in message 101: %1 the address the camera '
+     'answers from, %2 the address it was given'),
+    ('WebPortDiffers', 'web port %1 instead of %2', 'a difference in message 101: %1 the web port the camera '
+     'answers with, %2 the port it was given'),
+    ('SomeCamera', 'The camera', 'how messages 100-103 name a camera that has no name (%1 there)'),
+    ('DhcpAddress', 'an address from the DHCP server', 'how messages 100-103 name the address of a camera '
+     'that takes it from the DHCP server and has not answered yet (%2 there)'),
+    ('Version', 'Version:  %1', 'About page: the version line; %1 is the version number (e.g. 1.0.4.2112)'),
+    ('SocketsFailed', 'Windows sockets initialization failed.', 'message box at start when the program may not '
+     'open a network socket'),
 ]
 
 # What the placeholders of a message hold, and where a message shows when
@@ -60,7 +89,7 @@ MESSAGE_NOTES = {
     93: 'question (Yes/No) when the web page of an unreachable camera is asked for',
     94: 'the web address follows on a new line',
     100: '%1 is the camera\'s name, %2 its address',
-    101: '%1 is the camera\'s name, %2 its address, %3 the differences (these stay English: camera values)',
+    101: '%1 is the camera\'s name, %2 its address, %3 the differences ([Wizard] NameDiffers ..., joined by ", ")',
     102: '%1 is the camera\'s name, %2 the address it should have, %3 a number of seconds',
     103: 'text of the wait over the camera list; %1 the camera\'s name, %2 its address, %3 seconds left',
     2004: 'question with the buttons Retry and Cancel',

@@ -9,6 +9,9 @@
 #include "dialog/MessageBox.h"
 #include "dialog/WinDefs.h"
 #include "res/Resources.h"
+#include "platform/qt/Shell.h"
+#include "skin/core/SkinWords.h"
+#include "skin/core/TextOverlay.h"
 
 namespace orv {
 
@@ -35,7 +38,7 @@ bool SocketsAvailable()
 int COrvantaApp::InitInstance()
 {
     if (!SocketsAvailable()) {
-        AfxMessageBox(res::LoadString(res::kIdsSocketsFailed), MB_OK);
+        AfxMessageBox(SocketsFailedText(*LoadSkinProfile(ProgramFolder())), MB_OK);
         return 1;
     }
     // The host is large (the engine's buffers): it lives on the heap for the

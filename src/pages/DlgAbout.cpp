@@ -3,6 +3,7 @@
 #include "wizard/Navigation.h"
 #include "dialog/WinDefs.h"
 #include "skin/PicText.h"
+#include "skin/core/SkinWords.h"
 
 namespace orv {
 
@@ -27,7 +28,10 @@ QString CDlgAbout::VersionText(const res::ProgramVersion& version) const
     const std::u16string caption = Profile().GetString(u"DlgAbout.Ver", u"caption", u"");
     if (!caption.empty())
         return QString::fromStdU16String(caption);
-    return QString::fromStdU16String(res::FormatVersionText(version));
+    std::u16string number;
+    for (std::size_t k = 0; k < std::size(version.part); ++k)
+        number += (k == 0 ? u"" : u".") + WFromInt(version.part[k]);
+    return QString::fromStdU16String(VersionLineText(Profile(), number));
 }
 
 void CDlgAbout::OnCommand(int id, int code)

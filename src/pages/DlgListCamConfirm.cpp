@@ -12,6 +12,7 @@
 #include "dialog/WinDefs.h"
 #include "skin/core/BuiltinMessages.h"
 #include "skin/core/LayoutReader.h"
+#include "skin/core/SkinWords.h"
 
 namespace orv {
 
@@ -46,8 +47,9 @@ std::u16string CDlgListCam::ConfirmText(int number, const ConfirmFinding& findin
         third = U16(std::to_string(m_pConfirm->SecondsLeft()));
     else
         third = U16(std::to_string((ConfirmLimit().count() + 999) / 1000));
-    return FillPlaceholders(
-        MessageText(Profile(), number), {ConfirmName(change, finding), ConfirmAddress(change, finding), third});
+    const ConfirmWords words = ReadConfirmWords(Profile());
+    return FillPlaceholders(MessageText(Profile(), number),
+        {ConfirmName(change, finding, words), ConfirmAddress(change, finding, words), third});
 }
 
 void CDlgListCam::BeginConfirm(const AppliedChange& change)
@@ -55,6 +57,7 @@ void CDlgListCam::BeginConfirm(const AppliedChange& change)
     if (!m_pEngine)
         return;
     m_pConfirm = std::make_unique<ChangeConfirmation>(change, ConfirmLimit());
+    m_pConfirm->SetWords(ReadConfirmWords(Profile()));
     m_bQuietSearch = true;
     const CameraStepTexts texts = StepTexts();
     m_pConfirmPanel = new CWaitOverlay(this, QString::fromStdU16String(ConfirmText(kMsgConfirmWaiting, {})),

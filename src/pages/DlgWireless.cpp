@@ -7,6 +7,7 @@
 #include "dialog/StdControls.h"
 #include "dialog/WinDefs.h"
 #include "res/Resources.h"
+#include "skin/core/SkinWords.h"
 
 namespace orv {
 
@@ -81,7 +82,8 @@ void CDlgWireless::FillSecurity(bool adhoc)
     if (!m_pSecurity)
         return;
     m_pSecurity->clear();
-    for (const ListItem& item : FillSecurityList(adhoc, m_pSettings->EncryptionText, m_pSettings->AuthenticationText))
+    for (const ListItem& item : FillSecurityList(adhoc, m_pSettings->EncryptionText, m_pSettings->AuthenticationText,
+                                                     ReadChoiceWords(Profile())))
         m_pSecurity->addItem(Q(item.text), item.data);
     m_pSecurity->SetCurSel(0);
 }
@@ -158,7 +160,9 @@ void CDlgWireless::OnNext()
     if (m_pChannel)
         entries.channelText = m_pChannel->currentText().toStdU16String();
     if (m_pSecurity)
-        entries.securityText = m_pSecurity->currentText().toStdU16String();
+        // The list shows the words of the language; the check knows the
+        // entries by their English names.
+        entries.securityText = std::u16string(SecurityNameOfItem(m_pSecurity->currentData().toInt()));
     const PageCheck check = ApplyWirelessNext(entries, *m_pSettings);
     FinishNext(*this, check, m_pSsid, entries.ssid);
 }

@@ -7,6 +7,7 @@
 #include "dialog/StdControls.h"
 #include "dialog/WinDefs.h"
 #include "res/Resources.h"
+#include "skin/core/SkinWords.h"
 
 namespace orv {
 
@@ -66,7 +67,7 @@ void CDlgWirelessKey::InitFromSettings(WizardSettings* settings)
 
     AppendItems(m_pKeyLen, FillKeyLenList(s.WEPKeyLenText), s.KeyLength);
     AppendItems(m_pKeyFormat, FillKeyFormatList(s.WEPKeyFormatText), s.KeyFormat);
-    AppendItems(m_pDefKey, FillDefKeyList(s.WEPdefaultKeyText), s.DefaultKeyIndex);
+    AppendItems(m_pDefKey, FillDefKeyList(s.WEPdefaultKeyText, ReadChoiceWords(Profile())), s.DefaultKeyIndex);
     for (int k = 0; k < 4; ++k) {
         if (m_pKey[k])
             m_pKey[k]->setText(Text(WepSlot(s, k), 64));
@@ -102,7 +103,7 @@ void CDlgWirelessKey::FocusAndSelect(int id)
 
 void CDlgWirelessKey::OnDefaultKeyChanged()
 {
-    const int32_t slot = FindSlot(kDefKeyNames, TextOf(m_pDefKey));
+    const int32_t slot = FindSlot(kDefKeyNames, DefKeyNameOf(TextOf(m_pDefKey), ReadChoiceWords(Profile())));
     if (slot >= 0 && slot < 4)
         FocusAndSelect(IDC_KEY1 + slot);
 }
@@ -112,7 +113,9 @@ void CDlgWirelessKey::OnNext()
     WirelessKeyEntries entries;
     entries.keyLenText = TextOf(m_pKeyLen);
     entries.keyFormatText = TextOf(m_pKeyFormat);
-    entries.defKeyText = TextOf(m_pDefKey);
+    // The list shows the keys in the skin's words; the check knows them
+    // by the table's names.
+    entries.defKeyText = DefKeyNameOf(TextOf(m_pDefKey), ReadChoiceWords(Profile()));
     for (int k = 0; k < 4; ++k)
         entries.keys[k] = TextOf(m_pKey[k]);
     entries.passKey = TextOf(m_pPassKey);

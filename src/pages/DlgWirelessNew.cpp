@@ -7,6 +7,7 @@
 #include "dialog/StdControls.h"
 #include "dialog/WinDefs.h"
 #include "res/Resources.h"
+#include "skin/core/SkinWords.h"
 
 namespace orv {
 
@@ -110,7 +111,7 @@ void CDlgWirelessNew::ShowMode()
 {
     const WizardSettings& s = *m_pSettings;
     const bool adhoc = s.WirelessMode != 0;
-    const ItemList channels = NewerChannelList(adhoc, s.ChannelRange);
+    const ItemList channels = NewerChannelList(adhoc, s.ChannelRange, ReadChoiceWords(Profile()));
     Refill(m_pChannel, channels);
     if (m_pChannel) {
         // A channel the list does not hold (such as 0, "auto", from
@@ -121,14 +122,14 @@ void CDlgWirelessNew::ShowMode()
     }
     SetCheck(m_pAdhoc, adhoc);
     SetCheck(m_pInfra, !adhoc);
-    Refill(m_pAuth, FillAuthList(adhoc, s.AuthenticationText));
+    Refill(m_pAuth, FillAuthList(adhoc, s.AuthenticationText, ReadChoiceWords(Profile())));
 }
 
 void CDlgWirelessNew::SelectAuth(int32_t auth)
 {
     if (m_pAuth)
         m_pAuth->SetCurSel(IndexOfData(ItemsOf(m_pAuth), auth));
-    Refill(m_pEnc, FillEncList(m_pSettings->AuthType, m_pSettings->EncryptionText));
+    Refill(m_pEnc, FillEncList(m_pSettings->AuthType, m_pSettings->EncryptionText, ReadChoiceWords(Profile())));
 }
 
 void CDlgWirelessNew::ApplySelectEnc(int32_t enc)

@@ -9,6 +9,7 @@
 #include "skin/PicText.h"
 #include "skin/core/BuiltinMessages.h"
 #include "skin/core/LayoutReader.h"
+#include "skin/core/SkinWords.h"
 #include "wizard/ChangeConfirm.h"
 
 namespace orv {
@@ -81,15 +82,16 @@ void CSummaryPage::InitFromSettings(WizardSettings* settings)
     if (!m_pSettings)
         return;
     const WizardSettings& s = *m_pSettings;
-    const auto address = SummaryAddressTexts(s, m_kind);
+    const ChoiceWords words = ReadChoiceWords(Profile());
+    const auto address = SummaryAddressTexts(s, m_kind, words);
     for (int i = 0; i < 5; ++i)
         SetEditText(kIdAddress[i], QString::fromStdU16String(address[static_cast<std::size_t>(i)]));
     SetEditText(kIdAdmId, FieldText(s.AdminID, std::size(s.AdminID)));
     SetEditText(kIdAdmPwd, QString::fromStdU16String(SummaryPasswordText(s)));
     if (m_kind != SummaryPage::NetWork) {
-        SetEditText(kIdWireless, QString::fromStdU16String(SummaryWirelessText(s)));
+        SetEditText(kIdWireless, QString::fromStdU16String(SummaryWirelessText(s, words)));
         SetEditText(kIdSsid, FieldText(s.ESSID, std::size(s.ESSID)));
-        SetEditText(kIdChannel, QString::fromStdU16String(SummaryChannelText(s, m_kind)));
+        SetEditText(kIdChannel, QString::fromStdU16String(SummaryChannelText(s, m_kind, words)));
     }
     if (m_kind == SummaryPage::Wireless) {
         const wchar* const keys[5] = {s.WEPKey1, s.WEPKey2, s.WEPKey3, s.WEPKey4, s.PassKey};
@@ -98,8 +100,8 @@ void CSummaryPage::InitFromSettings(WizardSettings* settings)
         for (int i = 0; i < 5; ++i)
             SetEditText(kIdKeys[i], FieldText(keys[i], caps[i]));
     } else if (m_kind == SummaryPage::WirelessNew) {
-        SetEditText(kIdAuth, QString::fromStdU16String(SummaryAuthText(s.AuthType)));
-        SetEditText(kIdEncrypt, QString::fromStdU16String(SummaryEncryptText(s.EncryptionType)));
+        SetEditText(kIdAuth, QString::fromStdU16String(SummaryAuthText(s.AuthType, words)));
+        SetEditText(kIdEncrypt, QString::fromStdU16String(SummaryEncryptText(s.EncryptionType, words)));
         SetEditText(kIdKey, QString::fromStdU16String(SummaryKeyText(s)));
     }
     for (const PageControl& row : PageControlsOf(PageName().toStdU16String())) {
@@ -183,7 +185,7 @@ PageResult CSummaryPage::ApplyToCamera()
     // have taken the settings and be restarting.
     if (message == kMsgNoAnswer)
         message = kMsgMayHaveTaken;
-    std::u16string text = message != 0 ? MessageText(Profile(), message) : SummaryGenericText(result);
+    std::u16string text = message != 0 ? MessageText(Profile(), message) : SummaryGenericText(result, ReadChoiceWords(Profile()));
     if (session.m_bNewPasswordSet)
         text += u"\r\n\r\n" + MessageText(Profile(), kMsgNewPasswordSet);
     AfxMessageBox(text, message != 0 ? MB_ICONEXCLAMATION : MB_OK, this);

@@ -7,6 +7,8 @@
 #include "dialog/WinDefs.h"
 #include "res/Resources.h"
 #include "skin/SkinFont.h"
+#include "skin/core/SkinWords.h"
+#include "wizard/SummaryText.h"
 
 namespace orv {
 
@@ -48,10 +50,8 @@ void CWizardPage::ShowResultMessage(const PageOutcome& outcome)
         ShowMessage(CameraErrorMessage(outcome.MsgCode), MB_ICONEXCLAMATION);
         return;
     default: {
-        const std::string text = "Some error occured, error number is "
-            + std::to_string(static_cast<unsigned>(ResultNumber(outcome.Result)))
-            + "\r\nPlease try it again or contact your vendor.";
-        AfxMessageBox(U16(text), MB_OK, this);
+        AfxMessageBox(PageErrorText(static_cast<uint32_t>(ResultNumber(outcome.Result)), ReadChoiceWords(Profile())),
+            MB_OK, this);
         return;
     }
     }

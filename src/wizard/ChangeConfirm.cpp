@@ -33,7 +33,8 @@ AppliedChange MakeAppliedChange(const WizardSettings& s)
     return c;
 }
 
-ConfirmFinding JudgeAnswer(const AppliedChange& change, const FoundCamera& camera, int32_t record)
+ConfirmFinding JudgeAnswer(const AppliedChange& change, const FoundCamera& camera, int32_t record,
+    const ConfirmWords& words)
 {
     ConfirmFinding f;
     f.Record = record;
@@ -41,29 +42,29 @@ ConfirmFinding JudgeAnswer(const AppliedChange& change, const FoundCamera& camer
     f.Ip = camera.IpText();
     const std::u16string name = Field(change.Name), ip = Field(change.Ip);
     if (!name.empty() && f.Name != name)
-        f.Differences.push_back(u"name " + f.Name + u" instead of " + name);
+        f.Differences.push_back(FillTwo(words.nameDiffers, f.Name, name));
     // With DHCP the network chooses the address: wherever it answers is right.
     if (change.Dhcp == 0 && !ip.empty() && f.Ip != ip)
-        f.Differences.push_back(u"address " + f.Ip + u" instead of " + ip);
+        f.Differences.push_back(FillTwo(words.addressDiffers, f.Ip, ip));
     if (change.WebPort > 0 && camera.WebPort() != change.WebPort)
-        f.Differences.push_back(u"web port " + Number(camera.WebPort()) + u" instead of " + Number(change.WebPort));
+        f.Differences.push_back(FillTwo(words.webPortDiffers, Number(camera.WebPort()), Number(change.WebPort)));
     f.State = f.Differences.empty() ? ConfirmState::Confirmed : ConfirmState::Differs;
     return f;
 }
 
-std::u16string ConfirmName(const AppliedChange& change, const ConfirmFinding& finding)
+std::u16string ConfirmName(const AppliedChange& change, const ConfirmFinding& finding, const ConfirmWords& words)
 {
     if (!finding.Name.empty())
         return finding.Name;
     const std::u16string given = Field(change.Name);
-    return given.empty() ? u"The camera" : given;
+    return given.empty() ? words.someCamera : given;
 }
 
-std::u16string ConfirmAddress(const AppliedChange& change, const ConfirmFinding& finding)
+std::u16string ConfirmAddress(const AppliedChange& change, const ConfirmFinding& finding, const ConfirmWords& words)
 {
     if (!finding.Ip.empty())
         return finding.Ip;
-    return change.Dhcp ? std::u16string(u"an address from the DHCP server") : Field(change.Ip);
+    return change.Dhcp ? words.dhcpAddress : Field(change.Ip);
 }
 
 std::u16string JoinDifferences(const std::vector<std::u16string>& differences)
@@ -85,7 +86,7 @@ std::optional<ConfirmFinding> ChangeConfirmation::Look(const CCamEngine& engine)
     const std::optional<FoundCamera> camera = engine.Record(index);
     if (!camera)
         return std::nullopt;
-    return JudgeAnswer(m_change, *camera, index);
+    return JudgeAnswer(m_change, *camera, index, m_words);
 }
 
 int ChangeConfirmation::SecondsLeft(ConfirmClock::time_point now) const

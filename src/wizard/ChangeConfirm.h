@@ -17,6 +17,7 @@
 
 #include "engine/CamEngine.h"
 #include "wizard/WizardSettings.h"
+#include "wizard/WizardWords.h"
 
 namespace orv {
 
@@ -45,14 +46,18 @@ struct ConfirmFinding {
 // camera's MAC, name, address (unless DHCP) and web port.
 AppliedChange MakeAppliedChange(const WizardSettings& s);
 
-// Compares a camera's answer with what was applied.
-ConfirmFinding JudgeAnswer(const AppliedChange& change, const FoundCamera& camera, int32_t record);
+// Compares a camera's answer with what was applied; the differences are
+// said in `words`.
+ConfirmFinding JudgeAnswer(const AppliedChange& change, const FoundCamera& camera, int32_t record,
+    const ConfirmWords& words = EnglishConfirmWords());
 
 // How the confirmation messages name the camera: the name it answers with,
 // else the one it was given, else "The camera"; and the address it answers
 // from, else the one it should have (or "an address from the DHCP server").
-std::u16string ConfirmName(const AppliedChange& change, const ConfirmFinding& finding);
-std::u16string ConfirmAddress(const AppliedChange& change, const ConfirmFinding& finding);
+std::u16string ConfirmName(const AppliedChange& change, const ConfirmFinding& finding,
+    const ConfirmWords& words = EnglishConfirmWords());
+std::u16string ConfirmAddress(const AppliedChange& change, const ConfirmFinding& finding,
+    const ConfirmWords& words = EnglishConfirmWords());
 
 // The differences as one line ("name Yard instead of Gate, address ...").
 std::u16string JoinDifferences(const std::vector<std::u16string>& differences);
@@ -62,6 +67,9 @@ class ChangeConfirmation {
 public:
     ChangeConfirmation(const AppliedChange& change, std::chrono::milliseconds limit,
         ConfirmClock::time_point start = ConfirmClock::now());
+
+    // The words Look says differences in (English until set).
+    void SetWords(const ConfirmWords& words) { m_words = words; }
 
     const AppliedChange& Change() const { return m_change; }
     // The camera's finding when it is in the engine's list now.
@@ -73,6 +81,7 @@ public:
 private:
     AppliedChange m_change;
     ConfirmClock::time_point m_deadline;
+    ConfirmWords m_words;
 };
 
 // True when a search that started at `searchStart` has asked all it will

@@ -1,6 +1,6 @@
 #include "wizard/SummaryText.h"
 
-#include <cstdio>
+#include <string>
 
 #include "wizard/Messages.h"
 #include "wizard/WirelessLogic.h"
@@ -17,10 +17,10 @@ std::u16string Text(const wchar (&field)[N])
 
 } // namespace
 
-std::array<std::u16string, 5> SummaryAddressTexts(const WizardSettings& s, SummaryPage page)
+std::array<std::u16string, 5> SummaryAddressTexts(const WizardSettings& s, SummaryPage page, const ChoiceWords& words)
 {
     if (s.DhcpEnabled == 1) {
-        std::u16string shown = page == SummaryPage::Wireless ? u"" : u"Auto";
+        std::u16string shown = page == SummaryPage::Wireless ? u"" : words.automatic;
         return {shown, shown, shown, shown, shown};
     }
     return {Text(s.CameraIP), Text(s.SubnetMask), Text(s.Gateway), Text(s.PrimaryDNS),
@@ -32,29 +32,28 @@ std::u16string SummaryPasswordText(const WizardSettings& s)
     return s.ChangePwd == 1 ? Text(s.ConfirmPwd) : Text(s.AdminPwd);
 }
 
-std::u16string SummaryWirelessText(const WizardSettings& s)
+std::u16string SummaryWirelessText(const WizardSettings& s, const ChoiceWords& words)
 {
-    return WlanOnByNumber(s.WirelessEnableText) ? u"Enable" : u"Disable";
+    return WlanOnByNumber(s.WirelessEnableText) ? words.enable : words.disable;
 }
 
-std::u16string SummaryChannelText(const WizardSettings& s, SummaryPage page)
+std::u16string SummaryChannelText(const WizardSettings& s, SummaryPage page, const ChoiceWords& words)
 {
     if (page == SummaryPage::WirelessNew && s.WirelessMode == 0)
-        return u"Auto";
+        return words.automatic;
     return WFromInt(s.Channel);
 }
 
-std::u16string SummaryAuthText(int32_t authType)
+std::u16string SummaryAuthText(int32_t authType, const ChoiceWords& words)
 {
-    static const char16_t* const kNames[] = {u"Open",    u"Shared", u"Open & Shared",
-                                             u"WPA-PSK", u"WPA2",   u"WPA/WPA2"};
-    return authType >= 0 && authType < 6 ? kNames[authType] : u"";
+    const std::u16string_view names[] = {words.open, words.shared, words.openShared, u"WPA-PSK", u"WPA2", u"WPA/WPA2"};
+    return authType >= 0 && authType < 6 ? std::u16string(names[authType]) : u"";
 }
 
-std::u16string SummaryEncryptText(int32_t encryptionType)
+std::u16string SummaryEncryptText(int32_t encryptionType, const ChoiceWords& words)
 {
-    static const char16_t* const kNames[] = {u"Disable", u"WEP", u"TKIP", u"AES", u"TKIP&AES"};
-    return encryptionType >= 0 && encryptionType < 5 ? kNames[encryptionType] : u"";
+    const std::u16string_view names[] = {words.disable, u"WEP", u"TKIP", u"AES", u"TKIP&AES"};
+    return encryptionType >= 0 && encryptionType < 5 ? std::u16string(names[encryptionType]) : u"";
 }
 
 std::u16string SummaryKeyText(const WizardSettings& s)
@@ -93,14 +92,14 @@ int32_t SummaryResultMessage(SummaryPage page, PageResult result, int32_t msgCod
     }
 }
 
-std::u16string SummaryGenericText(PageResult pageResult)
+std::u16string SummaryGenericText(PageResult pageResult, const ChoiceWords& words)
 {
-    const auto result = static_cast<uint32_t>(ResultNumber(pageResult));
-    char text[128];
-    std::snprintf(text, sizeof text,
-                  "Some error occured, error number is %u\r\nPlease try it again or contact your vendor.",
-                  result);
-    return U16(text);
+    return PageErrorText(static_cast<uint32_t>(ResultNumber(pageResult)), words);
+}
+
+std::u16string PageErrorText(uint32_t number, const ChoiceWords& words)
+{
+    return FillTwo(words.pageError, U16(std::to_string(number)), u"%2") + u"\r\n" + words.pageErrorAdvice;
 }
 
 } // namespace orv

@@ -70,21 +70,32 @@ ItemList FillChannelList(const wchar* channelRange)
     return items;
 }
 
-ItemList NewerChannelList(bool adhoc, const wchar* channelRange)
+ItemList NewerChannelList(bool adhoc, const wchar* channelRange, const ChoiceWords& words)
 {
     if (adhoc)
         return FillChannelList(channelRange);
-    return {{u"Auto", 0}};
+    return {{words.automatic, 0}};
 }
 
-ItemList FillSecurityList(bool adhoc, const wchar* encryptionText, const wchar* authenticationText)
+ItemList FillSecurityList(bool adhoc, const wchar* encryptionText, const wchar* authenticationText,
+                          const ChoiceWords& words)
 {
-    ItemList items{{u"None", 0}};
+    ItemList items{{words.none, 0}};
     if (CapChar(encryptionText, 6) == u'1')
         items.push_back({u"WEP", 1});
     if (!adhoc && CapChar(authenticationText, 2) == u'1')
         items.push_back({u"WPA/WPA2", 2});
     return items;
+}
+
+std::u16string_view SecurityNameOfItem(int32_t itemData)
+{
+    switch (itemData) {
+    case 0: return kSecurityNames[0];
+    case 1: return kSecurityNames[1];
+    case 2: return kSecurityNames[4];
+    default: return {};
+    }
 }
 
 void ApplySecurityChoice(int32_t itemData, int32_t wepAuth, WizardSettings& s)
@@ -144,25 +155,45 @@ AuthRadios ApplyAuthRadios(WizardSettings& s, int32_t& wepAuth)
 
 ItemList FillKeyLenList(const wchar* text) { return SlotsOrFallback(text, kKeyLenNames, 2); }
 ItemList FillKeyFormatList(const wchar* text) { return SlotsOrFallback(text, kKeyFormatNames, 2); }
-ItemList FillDefKeyList(const wchar* text) { return SlotsOrFallback(text, kDefKeyNames, 4); }
-
-ItemList FillAuthList(bool adhoc, const wchar* authenticationText)
+ItemList FillDefKeyList(const wchar* text, const ChoiceWords& words)
 {
-    if (adhoc)
-        return {{u"Open", 0}, {u"Shared", 1}};
-    ItemList items = FromSlots(authenticationText, kAuthNames, true);
-    if (items.empty())
-        items = {{u"Open", 0}, {u"Shard", 1}, {u"WPA_PSK", 3}, {u"WPA2_PSK", 4}};
+    ItemList items = SlotsOrFallback(text, kDefKeyNames, 4);
+    for (ListItem& item : items)
+        if (item.data >= 0 && item.data < 4)
+            item.text = FillTwo(words.wepKey, WFromInt(item.data + 1), u"%2");
     return items;
 }
 
-ItemList FillEncList(int32_t authType, const wchar* encryptionText)
+std::u16string DefKeyNameOf(std::u16string_view shown, const ChoiceWords& words)
+{
+    for (int32_t k = 0; k < 4; ++k)
+        if (shown == FillTwo(words.wepKey, WFromInt(k + 1), u"%2"))
+            return std::u16string(kDefKeyNames[static_cast<std::size_t>(k)]);
+    return std::u16string(shown);
+}
+
+ItemList FillAuthList(bool adhoc, const wchar* authenticationText, const ChoiceWords& words)
+{
+    if (adhoc)
+        return {{words.open, 0}, {words.shared, 1}};
+    ItemList items = FromSlots(authenticationText, kAuthNames, true);
+    if (items.empty())
+        return {{words.open, 0}, {words.shard, 1}, {u"WPA_PSK", 3}, {u"WPA2_PSK", 4}};
+    // Slots 0-2 are words; the others are the camera's own names.
+    const std::u16string* const wordOfSlot[] = {&words.open, &words.shared, &words.both};
+    for (ListItem& item : items)
+        if (item.data >= 0 && item.data < 3)
+            item.text = *wordOfSlot[item.data];
+    return items;
+}
+
+ItemList FillEncList(int32_t authType, const wchar* encryptionText, const ChoiceWords& words)
 {
     auto offered = [&](std::size_t pos) { return CapChar(encryptionText, pos) != u'0'; };
     ItemList items;
     if (authType == 0) {
         if (offered(7))
-            items.push_back({u"Disabled", 0});
+            items.push_back({words.disabled, 0});
         if (offered(6))
             items.push_back({u"WEP", 1});
     } else if (authType == 1 || authType == 2) {

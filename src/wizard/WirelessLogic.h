@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "wizard/WizardSettings.h"
+#include "wizard/WizardWords.h"
 
 namespace orv {
 
@@ -39,13 +40,17 @@ wchar CapChar(const wchar* text, std::size_t pos);
 ItemList FillChannelList(const wchar* channelRange);
 
 // Newer page: ad-hoc offers the channel list, infrastructure only "Auto" (0).
-ItemList NewerChannelList(bool adhoc, const wchar* channelRange);
+ItemList NewerChannelList(bool adhoc, const wchar* channelRange, const ChoiceWords& words = EnglishChoiceWords());
 
 // Older page security list: "None" (0), "WEP" (1) when character 6 of the
 // encryption text is '1', "WPA/WPA2" (2) when not ad-hoc and character 2 of
 // the authentication text is '1'. The first entry is selected.
-ItemList FillSecurityList(bool adhoc, const wchar* encryptionText,
-                          const wchar* authenticationText);
+ItemList FillSecurityList(bool adhoc, const wchar* encryptionText, const wchar* authenticationText,
+                          const ChoiceWords& words = EnglishChoiceWords());
+
+// The English name (kSecurityNames) of a security entry by its item data,
+// whatever words the list shows; "" for other data.
+std::u16string_view SecurityNameOfItem(int32_t itemData);
 
 // Older page: security entry chosen (item data 0-2) -> AuthType/EncryptionType.
 void ApplySecurityChoice(int32_t itemData, int32_t wepAuth, WizardSettings& s);
@@ -73,16 +78,21 @@ AuthRadios ApplyAuthRadios(WizardSettings& s, int32_t& wepAuth);
 // empty entries); the fallback when none qualifies. Item data is the slot.
 ItemList FillKeyLenList(const wchar* wepKeyLenText);
 ItemList FillKeyFormatList(const wchar* wepKeyFormatText);
-ItemList FillDefKeyList(const wchar* wepDefaultKeyText);
+// The default key list names keys 1-4 in `words` (slots past 4 keep their
+// table name); DefKeyNameOf turns such a shown name back into the table's.
+ItemList FillDefKeyList(const wchar* wepDefaultKeyText, const ChoiceWords& words = EnglishChoiceWords());
+std::u16string DefKeyNameOf(std::u16string_view shown, const ChoiceWords& words);
 
 // Newer page authentication list: ad-hoc "Open" (0), "Shared" (1);
 // infrastructure from the authentication text as the key lists (named slots
-// only), else "Open", "Shard", "WPA_PSK", "WPA2_PSK" (0, 1, 3, 4).
-ItemList FillAuthList(bool adhoc, const wchar* authenticationText);
+// only), else "Open", "Shard", "WPA_PSK", "WPA2_PSK" (0, 1, 3, 4). Open,
+// Shared, Both and Shard in `words`.
+ItemList FillAuthList(bool adhoc, const wchar* authenticationText, const ChoiceWords& words = EnglishChoiceWords());
 
 // Newer page encryption list for an authentication; an entry is offered when
 // its character of the encryption text is not '0'.
-ItemList FillEncList(int32_t authType, const wchar* encryptionText);
+// "Disabled" in `words`.
+ItemList FillEncList(int32_t authType, const wchar* encryptionText, const ChoiceWords& words = EnglishChoiceWords());
 
 // Index of the first entry with that item data, -1 when none.
 int32_t IndexOfData(const ItemList& items, int32_t data);

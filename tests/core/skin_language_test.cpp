@@ -15,8 +15,14 @@
 #include "skin/core/AccessibleTexts.h"
 #include "skin/core/LayoutReader.h"
 #include "skin/core/ProfileFile.h"
+#include "skin/core/SkinWords.h"
 #include "skin/core/TextOverlay.h"
 #include "skin/core/UiLanguage.h"
+#include "support/WizardCameras.h"
+#include "wizard/ChangeConfirm.h"
+#include "wizard/SummaryText.h"
+#include "wizard/WirelessChecks.h"
+#include "wizard/WirelessLogic.h"
 
 using namespace orv;
 
@@ -254,7 +260,106 @@ TEST(TextOverlay, ShippedTranslationsOverTheDefaultSkin)
             for (const char16_t* key : {u"background", u"normalImage", u"x", u"w"})
                 EXPECT_EQ(merged.GetString(section, key, u""), english->GetString(section, key, u"")) << code;
         EXPECT_EQ(Utf8(ListColumnRole(merged, u"DlgListCam.ListCtrl", 2)), "IP address") << code;
+        // Every word of the pages' values is translated and keeps its places.
+        const ChoiceWords words = ReadChoiceWords(merged);
+        const ChoiceWords& en = EnglishChoiceWords();
+        EXPECT_NE(words.automatic, en.automatic) << code;
+        EXPECT_NE(words.enable, en.enable) << code;
+        EXPECT_NE(words.none, en.none) << code;
+        EXPECT_NE(words.open, en.open) << code;
+        EXPECT_NE(words.disabled, en.disabled) << code;
+        EXPECT_NE(PageErrorText(42, words).find(u"42"), std::u16string::npos) << code;
+        const ConfirmWords confirm = ReadConfirmWords(merged);
+        for (const std::u16string* pattern : {&confirm.nameDiffers, &confirm.addressDiffers, &confirm.webPortDiffers}) {
+            const std::u16string filled = FillTwo(*pattern, u"<now>", u"<given>");
+            EXPECT_NE(filled.find(u"<now>"), std::u16string::npos) << code;
+            EXPECT_NE(filled.find(u"<given>"), std::u16string::npos) << code;
+        }
+        EXPECT_NE(VersionLineText(merged, u"1.2.3.4").find(u"1.2.3.4"), std::u16string::npos) << code;
     }
+}
+
+// The words the wizard's logic shows (summary values, list items, the
+// page error, the differences of a camera that came back) come from the
+// translation; what the camera names itself (WPA-PSK, TKIP) stays, and the
+// check behind a translated list still knows its entry.
+TEST(SkinWords, TranslatedWordsReachValuesListsAndDifferences)
+{
+    const CProfileFile de = CProfileFile::Parse(
+        "[Wizard]\r\nAuto=Automatisch\r\nNone=Keine\r\nOpen=Offen\r\nShared=Shared Key\r\nBoth=Beide\r\n"
+        "Enable=Ein\r\nDisable=Aus\r\nDisabled=\r\nPageError=Fehler %1.\r\n"
+        "NameDiffers=Name %1 statt %2\r\nAddressDiffers=%2 erwartet, %1 erhalten\r\nDhcpAddress=per DHCP\r\n"
+        "Version=Version:  %1\r\nWepKey=WEP-Schl\xC3\xBCssel %1\r\n");
+    const ChoiceWords words = ReadChoiceWords(de);
+    WizardSettings s{};
+    s.DhcpEnabled = 1;
+    WCopy(s.WirelessEnableText, u"1");
+    s.AuthType = 3;
+    s.EncryptionType = 0;
+    EXPECT_EQ(Utf8(SummaryAddressTexts(s, SummaryPage::NetWork, words)[2]), "Automatisch");
+    EXPECT_EQ(Utf8(SummaryWirelessText(s, words)), "Ein");
+    EXPECT_EQ(Utf8(SummaryAuthText(s.AuthType, words)), "WPA-PSK");
+    EXPECT_EQ(Utf8(SummaryEncryptText(s.EncryptionType, words)), "Aus");
+    // An empty translation keeps the English word.
+    EXPECT_EQ(Utf8(FillEncList(0, u"11111111", words).at(0).text), "Disabled");
+    EXPECT_EQ(Utf8(PageErrorText(29, words)), "Fehler 29.\r\nPlease try it again or contact your vendor.");
+
+    // Authentication slots 0-3 offered: the words for 0-2, the camera's name for 3.
+    const ItemList auth = FillAuthList(false, u"00001111", words);
+    ASSERT_EQ(auth.size(), 4u);
+    EXPECT_EQ(Utf8(auth[0].text + u"|" + auth[1].text + u"|" + auth[2].text + u"|" + auth[3].text),
+              "Offen|Shared Key|Beide|WPA-PSK");
+
+    // The older page's security list in German: Next still applies the
+    // entry chosen, whichever words it shows.
+    const ItemList security = FillSecurityList(false, u"0000001", u"001", words);
+    ASSERT_EQ(security.size(), 3u);
+    EXPECT_EQ(Utf8(security[0].text), "Keine");
+    for (int32_t entry : {0, 1, 2}) {
+        WizardSettings w{};
+        WCopy(w.WirelessEnableText, u"0");
+        WirelessEntries e;
+        e.channelText = u"6";
+        e.securityText = SecurityNameOfItem(security[static_cast<std::size_t>(entry)].data);
+        EXPECT_TRUE(ApplyWirelessNext(e, w).proceed) << entry;
+        EXPECT_EQ(w.EncryptionType, entry == 2 ? 4 : entry) << entry;
+    }
+
+    // The WEP key page's default key list in German; the page finds the key
+    // by the table's name again, and a skin's own item stays as it is.
+    const ItemList defKeys = FillDefKeyList(u"00001111", words);
+    ASSERT_EQ(defKeys.size(), 4u);
+    EXPECT_EQ(Utf8(defKeys[2].text), "WEP-Schl\xC3\xBCssel 3");
+    EXPECT_EQ(FindSlot(kDefKeyNames, DefKeyNameOf(defKeys[2].text, words)), 2);
+    EXPECT_EQ(Utf8(DefKeyNameOf(u"Eigener Eintrag", words)), "Eigener Eintrag");
+
+    // Differences in the translation's order of words; camera text as it is.
+    AppliedChange change{};
+    WCopy(change.Name, 64, u"Gate");
+    WCopy(change.Ip, 64, u"198.18.1.60");
+    const uint8_t at61[4] = {198, 18, 1, 61};
+    const ConfirmFinding f =
+        JudgeAnswer(change, FoundCamera(orvtest::MakeCameraRecord(1, "M", "Yard", at61)), 0, ReadConfirmWords(de));
+    EXPECT_EQ(Utf8(JoinDifferences(f.Differences)),
+              "Name Yard statt Gate, 198.18.1.60 erwartet, 198.18.1.61 erhalten");
+    change.Dhcp = 1;
+    EXPECT_EQ(Utf8(ConfirmAddress(change, ConfirmFinding{}, ReadConfirmWords(de))), "per DHCP");
+    EXPECT_EQ(Utf8(VersionLineText(de, u"1.0.4.2112")), "Version:  1.0.4.2112");
+}
+
+// Without a translation every word is the wizard's English, character for
+// character (its spelling included), as the command line prints it too.
+TEST(SkinWords, EnglishSkinKeepsTheEnglishWords)
+{
+    const auto english = LoadProfile(SettingsFileIn(std::string(ORVANTA_SOURCE_DIR) + "/data/"));
+    const ChoiceWords words = ReadChoiceWords(*english);
+    EXPECT_EQ(Utf8(PageErrorText(7, words)),
+              "Some error occured, error number is 7\r\nPlease try it again or contact your vendor.");
+    EXPECT_EQ(Utf8(SummaryAuthText(2, words) + u"|" + SummaryEncryptText(0, words) + u"|" + words.shard),
+              "Open & Shared|Disable|Shard");
+    EXPECT_EQ(Utf8(VersionLineText(*english, u"1.0.4.2112")), "Version:  1.0.4.2112");
+    EXPECT_EQ(Utf8(SocketsFailedText(*english)), "Windows sockets initialization failed.");
+    EXPECT_EQ(Utf8(ReadConfirmWords(*english).someCamera), "The camera");
 }
 
 } // namespace

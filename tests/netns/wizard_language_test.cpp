@@ -1,7 +1,7 @@
 // A whole wizard run in German, as a user whose desktop says LANGUAGE=de
 // meets it: through the real pages against a simulated camera in the pc
 // namespace, the list page's title, columns and buttons, the refusals of
-// the network page and the summary speak German, while what the camera
+// the network page and the summary (its values too) speak German, while what the camera
 // holds (its name) stays as it is and the settings still reach it.
 #include "ui/support/UiTestMain.h"
 
@@ -31,7 +31,7 @@ using orvtest::WizardDriver;
 namespace {
 
 constexpr int kIpAddr = 1106, kSubMask = 1107, kGateway = 1108;
-constexpr int kDhcpOff = 1204;
+constexpr int kDhcpOn = 1203, kDhcpOff = 1204;
 constexpr int kShowPasswords = 1403;
 constexpr const char* kPorch = "02.00.00.00.24.01";
 
@@ -109,6 +109,15 @@ TEST_F(WizardLanguage, WholeRunSpeaksGermanCameraTextStaysAsItIs)
         }
         LogInToNetworkPage(w, kPorch);
         EXPECT_EQ(w.Page()->accessibleName().toStdString(), German(u"DlgNetWork", u"title"));
+
+        // An address from the DHCP server: the summary says so in German.
+        ASSERT_TRUE(w.SetCheck(kDhcpOn, true));
+        ASSERT_TRUE(w.Click(IDC_NEXT));
+        ASSERT_TRUE(w.WaitForPage(kPageNetWorkFinish)) << w.BoxTexts();
+        EXPECT_EQ(w.Text(kIpAddr).toStdString(), German(u"Wizard", u"Auto"));
+        EXPECT_EQ(w.Text(kGateway).toStdString(), German(u"Wizard", u"Auto"));
+        ASSERT_TRUE(w.Click(IDC_BACK));
+        ASSERT_TRUE(w.WaitForPage(kPageNetWork)) << w.BoxTexts();
 
         // Refused addresses: the German messages, the English rules.
         ASSERT_TRUE(w.SetCheck(kDhcpOff, true));
