@@ -1,53 +1,14 @@
 #include "skin/DevicePixelAccessible.h"
 
 #include <QAccessible>
-#include <QGuiApplication>
 #include <QList>
-#include <QScreen>
-#include <QWidget>
 
-#include <cmath>
+#include "skin/DevicePixelGeometry.h"
+#include "skin/DevicePixelTable.h"
 
 namespace orv {
 
 namespace {
-
-// Qt keeps a screen's top-left corner at the same coordinates in logical and
-// in device pixels and scales everything else from that corner.
-struct ScreenScale {
-    QPointF origin;
-    qreal factor = 1.0;
-};
-
-ScreenScale ScaleOf(const QObject* object)
-{
-    const QScreen* screen = nullptr;
-    if (object && object->isWidgetType())
-        screen = static_cast<const QWidget*>(object)->screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return {};
-    return {QPointF(screen->geometry().topLeft()), screen->devicePixelRatio()};
-}
-
-QRect ToDevice(const QRect& r, const ScreenScale& s)
-{
-    // An empty rectangle is what a hidden control reports: it has no place.
-    if (s.factor == 1.0 || r.isNull())
-        return r;
-    const QPointF topLeft = (QPointF(r.topLeft()) - s.origin) * s.factor + s.origin;
-    return {topLeft.toPoint(), r.size() * s.factor};
-}
-
-// A device pixel lies inside the logical pixel that covers it.
-QPoint FromDevice(const QPoint& p, const ScreenScale& s)
-{
-    if (s.factor == 1.0)
-        return p;
-    const QPointF logical = (QPointF(p) - s.origin) / s.factor + s.origin;
-    return {static_cast<int>(std::floor(logical.x())), static_cast<int>(std::floor(logical.y()))};
-}
 
 // Passes every question on to the interface it wraps; only places are
 // translated. The text interface is wrapped too, because it answers with
@@ -150,7 +111,12 @@ QAccessibleInterface* WrapInDevicePixels(const QString&, QObject* object)
     BeingWrapped().push_back(object);
     QAccessibleInterface* inner = QAccessible::queryAccessibleInterface(object);
     BeingWrapped().removeOne(object);
-    return inner ? new CDevicePixelInterface(inner) : nullptr;
+    if (!inner)
+        return nullptr;
+    // A table's cells are interfaces of the table's own, not of widgets.
+    if (inner->tableInterface())
+        return WrapTableInDevicePixels(inner);
+    return new CDevicePixelInterface(inner);
 }
 
 } // namespace

@@ -1,0 +1,418 @@
+#include "skin/DevicePixelTable.h"
+
+#include <QAccessible>
+#include <QHeaderView>
+#include <QObject>
+#include <QTableView>
+
+#include <unordered_map>
+#include <vector>
+
+#include "skin/DevicePixelGeometry.h"
+
+namespace orv {
+
+namespace {
+
+class CDevicePixelCell;
+
+// A table widget's interface: places are translated as for every widget, and
+// every cell interface it gives out is a wrapper of the cell Qt made.
+class CDevicePixelTable final : public QAccessibleInterface, public QAccessibleTableInterface {
+public:
+    explicit CDevicePixelTable(QAccessibleInterface* inner) : m_pInner(inner) {}
+    ~CDevicePixelTable() override;
+    CDevicePixelTable(const CDevicePixelTable&) = delete;
+    CDevicePixelTable& operator=(const CDevicePixelTable&) = delete;
+
+    bool isValid() const override { return m_pInner->isValid(); }
+    QObject* object() const override { return m_pInner->object(); }
+    QWindow* window() const override { return m_pInner->window(); }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        return m_pInner->relations(match);
+    }
+    QAccessibleInterface* focusChild() const override { return Wrap(m_pInner->focusChild()); }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QPoint p = FromDevice(QPoint(x, y), Scale());
+        return Wrap(m_pInner->childAt(p.x(), p.y()));
+    }
+    QAccessibleInterface* parent() const override { return m_pInner->parent(); }
+    QAccessibleInterface* child(int index) const override { return Wrap(m_pInner->child(index)); }
+    int childCount() const override { return m_pInner->childCount(); }
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QString text(QAccessible::Text t) const override { return m_pInner->text(t); }
+    void setText(QAccessible::Text t, const QString& text) override { m_pInner->setText(t, text); }
+    QRect rect() const override { return ToDevice(m_pInner->rect(), Scale()); }
+    QAccessible::Role role() const override { return m_pInner->role(); }
+    QAccessible::State state() const override { return m_pInner->state(); }
+    QColor foregroundColor() const override { return m_pInner->foregroundColor(); }
+    QColor backgroundColor() const override { return m_pInner->backgroundColor(); }
+    void virtual_hook(int id, void* data) override { m_pInner->virtual_hook(id, data); }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return m_pInner->interface_cast(t);
+    }
+
+    // The table interface: rows and columns as Qt's table counts them, cells
+    // wrapped.
+    QAccessibleInterface* caption() const override { return Wrap(Table()->caption()); }
+    QAccessibleInterface* summary() const override { return Wrap(Table()->summary()); }
+    QAccessibleInterface* cellAt(int row, int column) const override { return Wrap(Table()->cellAt(row, column)); }
+    int selectedCellCount() const override { return Table()->selectedCellCount(); }
+    QList<QAccessibleInterface*> selectedCells() const override
+    {
+        QList<QAccessibleInterface*> cells = Table()->selectedCells();
+        for (QAccessibleInterface*& cell : cells)
+            cell = Wrap(cell);
+        return cells;
+    }
+    QString columnDescription(int column) const override { return Table()->columnDescription(column); }
+    QString rowDescription(int row) const override { return Table()->rowDescription(row); }
+    int selectedColumnCount() const override { return Table()->selectedColumnCount(); }
+    int selectedRowCount() const override { return Table()->selectedRowCount(); }
+    int columnCount() const override { return Table()->columnCount(); }
+    int rowCount() const override { return Table()->rowCount(); }
+    QList<int> selectedColumns() const override { return Table()->selectedColumns(); }
+    QList<int> selectedRows() const override { return Table()->selectedRows(); }
+    bool isColumnSelected(int column) const override { return Table()->isColumnSelected(column); }
+    bool isRowSelected(int row) const override { return Table()->isRowSelected(row); }
+    bool selectRow(int row) override { return Table()->selectRow(row); }
+    bool selectColumn(int column) override { return Table()->selectColumn(column); }
+    bool unselectRow(int row) override { return Table()->unselectRow(row); }
+    bool unselectColumn(int column) override { return Table()->unselectColumn(column); }
+    void modelChange(QAccessibleTableModelChangeEvent* event) override
+    {
+        // Qt's table deletes the cells of removed rows here; their wrappers
+        // go once nobody can be holding them any more.
+        Table()->modelChange(event);
+        RetireOrphans();
+    }
+
+    // The interface handed on for `cell`, one of Qt's table's own interfaces.
+    QAccessibleInterface* Wrap(QAccessibleInterface* cell) const;
+    // The header cell of column (or row) `index`, as a child of this table.
+    QList<QAccessibleInterface*> HeaderCells(Qt::Orientation orientation, int index) const;
+    ScreenScale Scale() const { return ScaleOf(m_pInner->object()); }
+
+private:
+    struct Entry {
+        CDevicePixelCell* wrapper = nullptr;
+        QAccessible::Id id = 0;
+    };
+
+    QAccessibleTableInterface* Table() const { return m_pInner->tableInterface(); }
+    // Whether the cache still holds the wrapper (compares, never reads it).
+    static bool Alive(const Entry& e);
+    void RetireOrphans() const;
+    void Retire(const Entry& e) const;
+    void DeleteRetired() const;
+
+    // Qt's cache owns it, as it owns this wrapper: both are kept under the
+    // same widget and deleted with it.
+    QAccessibleInterface* m_pInner;
+    // The cell wrappers, by the id Qt's cache gave the cell each wraps.
+    mutable std::unordered_map<QAccessible::Id, Entry> m_Cells;
+    // Wrappers of deleted cells. A reader may hold one in the middle of a
+    // question (its parent is asked for its index), so they are deleted from
+    // the event loop, after the question.
+    mutable std::vector<Entry> m_Retired;
+    // Orphans are looked for when the number of wrappers passes this.
+    mutable size_t m_nSweepAt = kMinSweep;
+    static constexpr size_t kMinSweep = 256;
+    // Carries the deferred deletion; the deletion is dropped with it.
+    mutable QObject m_Janitor;
+};
+
+// A cell, a header cell or the corner button of a table. The cell interface
+// it wraps belongs to Qt's cache and may be deleted at any moment the model
+// changes, so it is never used without asking the cache first whether the
+// id still names it. Once it is gone the wrapper is an invalid, empty object
+// until its table deletes it.
+class CDevicePixelCell final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    CDevicePixelCell(QAccessibleInterface* inner, QAccessible::Id innerId, const CDevicePixelTable* table)
+        : m_pInner(inner), m_InnerId(innerId), m_pTable(table)
+    {
+    }
+
+    // The wrapped cell while it exists, null after.
+    QAccessibleInterface* Inner() const
+    {
+        return QAccessible::accessibleInterface(m_InnerId) == m_pInner ? m_pInner : nullptr;
+    }
+    const CDevicePixelTable* Owner() const { return m_pTable; }
+
+    bool isValid() const override
+    {
+        const QAccessibleInterface* inner = Inner();
+        return inner && inner->isValid();
+    }
+    QObject* object() const override
+    {
+        const QAccessibleInterface* inner = Inner();
+        return inner ? inner->object() : nullptr;
+    }
+    QWindow* window() const override
+    {
+        const QAccessibleInterface* inner = Inner();
+        return inner ? inner->window() : nullptr;
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        const QAccessibleInterface* inner = Inner();
+        return inner ? inner->relations(match) : QList<QPair<QAccessibleInterface*, QAccessible::Relation>>();
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        const QAccessibleInterface* inner = Inner();
+        return inner ? m_pTable->Wrap(inner->focusChild()) : nullptr;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QAccessibleInterface* inner = Inner();
+        if (!inner)
+            return nullptr;
+        const QPoint p = FromDevice(QPoint(x, y), m_pTable->Scale());
+        return m_pTable->Wrap(inner->childAt(p.x(), p.y()));
+    }
+    // The table's wrapper, which outlives every cell wrapper it made.
+    QAccessibleInterface* parent() const override { return const_cast<CDevicePixelTable*>(m_pTable); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QAccessibleInterface* inner = Inner();
+        return inner ? m_pTable->Wrap(inner->child(index)) : nullptr;
+    }
+    int childCount() const override
+    {
+        const QAccessibleInterface* inner = Inner();
+        return inner ? inner->childCount() : 0;
+    }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        const QAccessibleInterface* inner = Inner();
+        return inner ? inner->text(t) : QString();
+    }
+    void setText(QAccessible::Text t, const QString& text) override
+    {
+        if (QAccessibleInterface* inner = Inner())
+            inner->setText(t, text);
+    }
+    QRect rect() const override
+    {
+        const QAccessibleInterface* inner = Inner();
+        return inner ? ToDevice(inner->rect(), m_pTable->Scale()) : QRect();
+    }
+    QAccessible::Role role() const override
+    {
+        const QAccessibleInterface* inner = Inner();
+        return inner ? inner->role() : QAccessible::NoRole;
+    }
+    QAccessible::State state() const override
+    {
+        const QAccessibleInterface* inner = Inner();
+        if (inner)
+            return inner->state();
+        QAccessible::State gone;
+        gone.invisible = true;
+        return gone;
+    }
+    QColor foregroundColor() const override
+    {
+        const QAccessibleInterface* inner = Inner();
+        return inner ? inner->foregroundColor() : QColor();
+    }
+    QColor backgroundColor() const override
+    {
+        const QAccessibleInterface* inner = Inner();
+        return inner ? inner->backgroundColor() : QColor();
+    }
+    void virtual_hook(int id, void* data) override
+    {
+        if (QAccessibleInterface* inner = Inner())
+            inner->virtual_hook(id, data);
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        QAccessibleInterface* inner = Inner();
+        if (!inner)
+            return nullptr;
+        if (t == QAccessible::TableCellInterface)
+            return inner->tableCellInterface() ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+        return inner->interface_cast(t);
+    }
+
+    // The cell interface: where the cell is in its table.
+    bool isSelected() const override
+    {
+        const QAccessibleTableCellInterface* cell = Cell();
+        return cell && cell->isSelected();
+    }
+    QList<QAccessibleInterface*> columnHeaderCells() const override
+    {
+        const QAccessibleTableCellInterface* cell = Cell();
+        return cell ? m_pTable->HeaderCells(Qt::Horizontal, cell->columnIndex()) : QList<QAccessibleInterface*>();
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override
+    {
+        const QAccessibleTableCellInterface* cell = Cell();
+        return cell ? m_pTable->HeaderCells(Qt::Vertical, cell->rowIndex()) : QList<QAccessibleInterface*>();
+    }
+    int columnIndex() const override
+    {
+        const QAccessibleTableCellInterface* cell = Cell();
+        return cell ? cell->columnIndex() : -1;
+    }
+    int rowIndex() const override
+    {
+        const QAccessibleTableCellInterface* cell = Cell();
+        return cell ? cell->rowIndex() : -1;
+    }
+    int columnExtent() const override
+    {
+        const QAccessibleTableCellInterface* cell = Cell();
+        return cell ? cell->columnExtent() : 0;
+    }
+    int rowExtent() const override
+    {
+        const QAccessibleTableCellInterface* cell = Cell();
+        return cell ? cell->rowExtent() : 0;
+    }
+    QAccessibleInterface* table() const override { return const_cast<CDevicePixelTable*>(m_pTable); }
+
+private:
+    QAccessibleTableCellInterface* Cell() const
+    {
+        QAccessibleInterface* inner = Inner();
+        return inner ? inner->tableCellInterface() : nullptr;
+    }
+
+    // Never read without Inner(): the cache may have deleted it.
+    QAccessibleInterface* m_pInner;
+    QAccessible::Id m_InnerId;
+    const CDevicePixelTable* m_pTable;
+};
+
+bool CDevicePixelTable::Alive(const Entry& e)
+{
+    return QAccessible::accessibleInterface(e.id) == static_cast<QAccessibleInterface*>(e.wrapper);
+}
+
+CDevicePixelTable::~CDevicePixelTable()
+{
+    // By id only: when the program ends the cache deletes its interfaces in
+    // no set order, and a cell wrapper may be gone already.
+    for (const auto& [innerId, e] : m_Cells)
+        if (Alive(e))
+            QAccessible::deleteAccessibleInterface(e.id);
+    for (const Entry& e : m_Retired)
+        if (Alive(e))
+            QAccessible::deleteAccessibleInterface(e.id);
+}
+
+int CDevicePixelTable::indexOfChild(const QAccessibleInterface* child) const
+{
+    // Qt's table reads its own cell class out of the interface it is given,
+    // so it must be given its cell, never the wrapper.
+    if (const auto* cell = dynamic_cast<const CDevicePixelCell*>(child)) {
+        if (cell->Owner() != this)
+            return -1;
+        const QAccessibleInterface* inner = cell->Inner();
+        return inner ? m_pInner->indexOfChild(inner) : -1;
+    }
+    return m_pInner->indexOfChild(child);
+}
+
+QAccessibleInterface* CDevicePixelTable::Wrap(QAccessibleInterface* cell) const
+{
+    // An interface with an object is a widget's, wrapped by the factory
+    // (and the cache keys it by that object: a second entry would break it).
+    if (!cell || cell->object() || dynamic_cast<CDevicePixelCell*>(cell))
+        return cell;
+    const QAccessible::Id innerId = QAccessible::uniqueId(cell);
+    if (const auto found = m_Cells.find(innerId); found != m_Cells.end()) {
+        const Entry e = found->second;
+        if (Alive(e) && e.wrapper->Inner() == cell)
+            return e.wrapper;
+        // The id names another interface now: the cell it named is gone.
+        m_Cells.erase(found);
+        Retire(e);
+    }
+    if (m_Cells.size() >= m_nSweepAt) {
+        RetireOrphans();
+        m_nSweepAt = std::max(kMinSweep, 2 * m_Cells.size());
+    }
+    auto* wrapper = new CDevicePixelCell(cell, innerId, this);
+    m_Cells.emplace(innerId, Entry{wrapper, QAccessible::registerAccessibleInterface(wrapper)});
+    return wrapper;
+}
+
+QList<QAccessibleInterface*> CDevicePixelTable::HeaderCells(Qt::Orientation orientation, int index) const
+{
+    // Qt's cell makes a new header interface each time it is asked, and a
+    // wrapper of each would pile up: a table view's header cells are also its
+    // children (the corner button, then the column headers, then each row
+    // led by its row header), so the table's own child is handed on.
+    const auto* view = qobject_cast<const QTableView*>(m_pInner->object());
+    if (!view || index < 0)
+        return {};
+    const int rowHeaders = view->verticalHeader() ? 1 : 0;
+    const int columnHeaders = view->horizontalHeader() ? 1 : 0;
+    int childIndex = -1;
+    QAccessible::Role expected = QAccessible::ColumnHeader;
+    if (orientation == Qt::Horizontal && columnHeaders) {
+        childIndex = index + rowHeaders;
+    } else if (orientation == Qt::Vertical && rowHeaders) {
+        childIndex = (index + columnHeaders) * (columnCount() + rowHeaders);
+        expected = QAccessible::RowHeader;
+    }
+    if (childIndex < 0 || childIndex >= m_pInner->childCount())
+        return {};
+    QAccessibleInterface* header = child(childIndex);
+    if (!header || header->role() != expected)
+        return {};
+    return {header};
+}
+
+void CDevicePixelTable::RetireOrphans() const
+{
+    for (auto it = m_Cells.begin(); it != m_Cells.end();) {
+        const Entry e = it->second;
+        if (Alive(e) && e.wrapper->Inner()) {
+            ++it;
+            continue;
+        }
+        it = m_Cells.erase(it);
+        if (Alive(e))
+            Retire(e);
+    }
+}
+
+void CDevicePixelTable::Retire(const Entry& e) const
+{
+    if (m_Retired.empty())
+        QMetaObject::invokeMethod(&m_Janitor, [this] { DeleteRetired(); }, Qt::QueuedConnection);
+    m_Retired.push_back(e);
+}
+
+void CDevicePixelTable::DeleteRetired() const
+{
+    std::vector<Entry> retired;
+    retired.swap(m_Retired);
+    for (const Entry& e : retired)
+        if (Alive(e))
+            QAccessible::deleteAccessibleInterface(e.id);
+}
+
+} // namespace
+
+QAccessibleInterface* WrapTableInDevicePixels(QAccessibleInterface* inner)
+{
+    return inner ? new CDevicePixelTable(inner) : nullptr;
+}
+
+} // namespace orv
