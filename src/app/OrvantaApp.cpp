@@ -9,7 +9,7 @@
 #include "dialog/MessageBox.h"
 #include "dialog/WinDefs.h"
 #include "res/Resources.h"
-#include "platform/qt/Shell.h"
+#include "dialog/Shell.h"
 #include "skin/core/SkinWords.h"
 #include "skin/core/TextOverlay.h"
 
