@@ -19,16 +19,31 @@ done
 failed=()
 echo "== tests =="
 ctest --test-dir build --output-on-failure -j2 -LE netns || failed+=("tests")
+# The skin and package checks share no namespace and no display with the
+# namespace tests, which mostly wait on the network: they run alongside.
+side=$(mktemp -d)
+(
+  # The default skin and its translations against the pages' control table,
+  # and the pictures against what gen_skin_images.py makes (Debian's python3
+  # with python3-pil).
+  /usr/bin/python3 scripts/check_skin.py >"$side/skin" 2>&1
+  echo $? >"$side/skin.rc"
+  bash scripts/check-package.sh >"$side/package" 2>&1
+  echo $? >"$side/package.rc"
+) &
+checks=$!
+
 echo "== tests in network namespaces =="
 ctest --test-dir build --output-on-failure -L netns || failed+=("namespace tests")
 
+wait "$checks"
 echo "== skin check =="
-# The default skin against the pages' control table, and data/Image against
-# what gen_skin_images.py makes (Debian's python3 with python3-pil).
-/usr/bin/python3 scripts/check_skin.py || failed+=("skin check")
-
+cat "$side/skin"
+[[ $(cat "$side/skin.rc" 2>/dev/null) == 0 ]] || failed+=("skin check")
 echo "== Debian package =="
-bash scripts/check-package.sh || failed+=("package")
+cat "$side/package"
+[[ $(cat "$side/package.rc" 2>/dev/null) == 0 ]] || failed+=("package")
+rm -rf "$side"
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer, fuzzing =="
 bash scripts/sanitize.sh || failed+=("sanitizers/fuzzing")
