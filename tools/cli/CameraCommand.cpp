@@ -85,10 +85,8 @@ void FindCameras(CCamEngine& engine, const CameraArgs& args)
 {
     if (!args.To.empty()) {
         // A camera of a test's own: the search asks that address alone.
-        const std::size_t colon = args.To.rfind(':');
-        engine.Transport().RequestHost = args.To.substr(0, colon);
-        engine.Transport().RequestPort =
-            colon == std::string::npos ? kCameraPort : static_cast<uint16_t>(std::atoi(args.To.c_str() + colon + 1));
+        // The parser refused any other value.
+        (void)ParseEndpoint(args.To, engine.Transport().RequestHost, engine.Transport().RequestPort);
         SearchAndWait(engine);
         return;
     }

@@ -1,4 +1,5 @@
 #include "CliOptions.h"
+#include "engine/Transport.h"
 
 namespace orvcli {
 
@@ -27,7 +28,8 @@ std::vector<OptionHelp> CameraOptions(std::vector<OptionHelp> own)
         {"--reply-wait", K::Value, "SECONDS", "how long each try waits for the camera's reply (default 10)",
             ValueRule::Seconds},
         {"--json", K::Flag, nullptr, "machine-readable output"},
-        {"--to", K::Value, "HOST[:PORT]", "ask this one address instead of searching every adapter (testing)"},
+        {"--to", K::Value, "HOST[:PORT]", "ask this one address instead of searching every adapter (testing)",
+            ValueRule::Endpoint},
     };
     all.insert(all.end(), common.begin(), common.end());
     return all;
@@ -71,7 +73,8 @@ std::vector<CommandHelp> MakeCommands()
             ValueRule::Adapter},
                 {"--templates", K::Value, "DIR", "template folder (default: tOrvanta in the program's data folder)"},
                 {"--json", K::Flag, nullptr, "machine-readable output"},
-                {"--to", K::Value, "HOST[:PORT]", "ask this one address instead of searching every adapter (testing)"},
+                {"--to", K::Value, "HOST[:PORT]", "ask this one address instead of searching every adapter (testing)",
+            ValueRule::Endpoint},
             }},
         {"verify", "--mac MAC [options]", "Checks the administrator ID and password.", CameraOptions({})},
         {"caps", "--mac MAC [options]", "Lists the camera's capability codes.", CameraOptions({})},
@@ -148,7 +151,8 @@ std::vector<CommandHelp> MakeCommands()
                 {"--templates", K::Value, "DIR", "template folder (default: tOrvanta in the program's data folder)"},
                 {"--reply-wait", K::Value, "SECONDS", "how long each try waits for a camera's reply (default 10)",
                     ValueRule::Seconds},
-                {"--to", K::Value, "HOST[:PORT]", "ask this one address instead of searching every adapter (testing)"},
+                {"--to", K::Value, "HOST[:PORT]", "ask this one address instead of searching every adapter (testing)",
+            ValueRule::Endpoint},
             }},
         {"template", "parse|encode|decode FILE ... [--json]",
             "Runs the template parser, encoder or decoder on a file (see --help of each form).",
@@ -217,6 +221,17 @@ bool ParseBounded(const std::string& text, std::size_t digits, int lo, int hi, i
 bool ParseSeconds(const std::string& text, int& seconds)
 {
     return ParseBounded(text, 4, 1, 3600, seconds);
+}
+
+bool ParseEndpoint(const std::string& text, std::string& host, uint16_t& port)
+{
+    const std::size_t colon = text.rfind(':');
+    int number = orv::kCameraPort;
+    if (colon != std::string::npos && !ParseBounded(text.substr(colon + 1), 5, 1, 65535, number))
+        return false;
+    host = text.substr(0, colon);
+    port = static_cast<uint16_t>(number);
+    return !host.empty();
 }
 
 void RefuseOption(const CommandHelp& command, std::string_view option)

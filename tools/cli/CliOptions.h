@@ -4,6 +4,7 @@
 // fallbacks; unknown options are refused) and by each command's --help
 // (which lists exactly what the parser accepts).
 #include <cstdio>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@ enum class ValueRule {
     Seconds, // whole seconds from 1 to 3600
     Jobs,    // a number from 1 to kMaxJobs
     Adapter, // an adapter of this computer that is up with an IPv4 address
+    Endpoint, // HOST or HOST:PORT, the port a whole number from 1 to 65535
 };
 
 struct OptionHelp {
@@ -57,6 +59,10 @@ std::string TemplateDirOption(const std::string& value);
 
 // --reply-wait SECONDS: whole seconds from 1 to 3600. False for anything else.
 bool ParseSeconds(const std::string& text, int& seconds);
+
+// --to HOST[:PORT]: the host and the port (the camera port when none is
+// given). False for an empty host or a port that is not 1 to 65535.
+bool ParseEndpoint(const std::string& text, std::string& host, uint16_t& port);
 
 // provision --jobs: at most this many cameras at once.
 constexpr int kMaxJobs = 64;

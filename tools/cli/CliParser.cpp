@@ -25,6 +25,11 @@ std::string RefusalOf(const OptionHelp& option, const std::string& value)
             : std::string(option.Name) + " wants whole seconds from 1 to 3600, not '" + value + "'";
     case ValueRule::Jobs:
         return ParseJobs(value, number) ? "" : "--jobs wants a number from 1 to " + std::to_string(kMaxJobs);
+    case ValueRule::Endpoint: {
+        std::string host;
+        uint16_t port = 0;
+        return ParseEndpoint(value, host, port) ? "" : "--to wants HOST or HOST:PORT with a port from 1 to 65535, not '" + value + "'";
+    }
     case ValueRule::Adapter: {
         std::string why;
         return AdapterCanBeSearched(value, why) ? "" : why;
