@@ -74,12 +74,8 @@ void CDlgWirelessNew::InitFromSettings(WizardSettings* settings)
     m_nOtherEnc = 0;
     ApplySelectEnc(s.EncryptionType);
 
-    m_pWepSlot = WepSlot(s, s.DefaultKeyIndex);
     if (s.EncryptionType != 0) {
-        if (s.EncryptionType <= 1)
-            m_strKey = m_pWepSlot ? std::u16string(m_pWepSlot, WLen(m_pWepSlot, 64)) : std::u16string();
-        else
-            m_strKey = std::u16string(s.PassKey, WLen(s.PassKey, sizeof(s.PassKey) / sizeof(s.PassKey[0])));
+        m_strKey = CurrentKey(s);
         ShowKey(m_strKey);
     }
     EnableKeyByChoice();

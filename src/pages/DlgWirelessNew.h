@@ -52,7 +52,6 @@ private:
     int32_t m_nOtherAuth = 0; // authentication remembered for the other mode
     int32_t m_nOtherEnc = 0;  // encryption remembered for the other mode
     std::u16string m_strKey;  // what the user typed into the key edit
-    wchar* m_pWepSlot = nullptr; // WEPKey1..WEPKey4 by DefaultKeyIndex
     int m_keyArmed = 1;      // 0: the next key edit change is the page's own
 
     CEdit* m_pSsid = nullptr;

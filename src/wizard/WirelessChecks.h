@@ -42,7 +42,7 @@ struct WirelessKeyEntries {
 PageCheck ApplyWirelessKeyNext(const WirelessKeyEntries& entries, WizardSettings& s);
 
 // CDlgWirelessNew: the SSID, the selected channel's item data and the key.
-// The key lands in the WEP slot of DefaultKeyIndex (the page's m_pWepSlot).
+// The key lands in the WEP slot of DefaultKeyIndex.
 struct WirelessNewEntries {
     std::u16string ssid;
     int32_t channelData = 0;

@@ -34,13 +34,7 @@ WirelessVerdict ApplyWirelessChoice(const WirelessChoice& c, WizardSettings& s)
         s.Channel = *c.Channel;
     }
     // Without a key the page is handed the camera's own key again.
-    std::u16string key;
-    if (c.Key)
-        key = *c.Key;
-    else if (s.EncryptionType == Code(WirelessEncryption::Wep))
-        key = std::u16string(WepSlot(s, s.DefaultKeyIndex), WLen(WepSlot(s, s.DefaultKeyIndex), 64));
-    else if (s.EncryptionType > Code(WirelessEncryption::Wep))
-        key = std::u16string(s.PassKey, WLen(s.PassKey, std::size(s.PassKey)));
+    const std::u16string key = c.Key.value_or(CurrentKey(s));
     WirelessNewEntries typed{c.Essid.value_or(std::u16string(s.ESSID, WLen(s.ESSID, std::size(s.ESSID)))), s.Channel,
         key};
     const PageCheck check = ApplyWirelessNewNext(typed, s);

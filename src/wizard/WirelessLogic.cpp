@@ -1,6 +1,7 @@
 #include "wizard/WirelessLogic.h"
 
 #include <utility>
+#include <iterator>
 
 namespace orv {
 
@@ -260,6 +261,11 @@ void SwapModeChoices(WizardSettings& s, int32_t& otherAuth, int32_t& otherEnc)
 
 wchar* WepSlot(WizardSettings& s, int32_t index)
 {
+    return const_cast<wchar*>(WepSlot(std::as_const(s), index));
+}
+
+const wchar* WepSlot(const WizardSettings& s, int32_t index)
+{
     switch (index) {
     case 0: return s.WEPKey1;
     case 1: return s.WEPKey2;
@@ -267,6 +273,17 @@ wchar* WepSlot(WizardSettings& s, int32_t index)
     case 3: return s.WEPKey4;
     default: return nullptr;
     }
+}
+
+std::u16string CurrentKey(const WizardSettings& s)
+{
+    if (s.EncryptionType == 0)
+        return {};
+    if (s.EncryptionType <= 1) {
+        const wchar* slot = WepSlot(s, s.DefaultKeyIndex);
+        return slot ? std::u16string(slot, WLen(slot, 64)) : std::u16string();
+    }
+    return std::u16string(s.PassKey, WLen(s.PassKey, std::size(s.PassKey)));
 }
 
 bool WlanOnByNumber(const wchar* text)

@@ -118,6 +118,13 @@ void SwapModeChoices(WizardSettings& s, int32_t& otherAuth, int32_t& otherEnc);
 
 // WEPKey1..WEPKey4 by index 0-3; nullptr for any other index.
 wchar* WepSlot(WizardSettings& s, int32_t index);
+const wchar* WepSlot(const WizardSettings& s, int32_t index);
+
+// The key the camera holds for its current encryption, as the newer page
+// shows it on entry and hands it on when no other key is typed: the WEP slot
+// DefaultKeyIndex names for WEP, the passphrase for WPA and up, none without
+// encryption.
+std::u16string CurrentKey(const WizardSettings& s);
 
 // Wireless on: older pages at entry and summaries (text reads as number 1),
 // older pages' Next (first character '1'), newer page ("Enabled" or "1",

@@ -239,6 +239,29 @@ TEST(WirelessLists, ModeSwitchRestoresChoicesAndSlots)
     EXPECT_EQ(WepSlot(s, -1), nullptr);
 }
 
+// The key the newer page shows on entry is the one the command line hands
+// on when no key is given: both read it here.
+TEST(WirelessLists, CurrentKeyFollowsTheEncryption)
+{
+    WizardSettings s;
+    WCopy(s.WEPKey1, u"slot1");
+    WCopy(s.WEPKey3, u"0123456789");
+    WCopy(s.PassKey, u"pass phrase");
+    struct Case {
+        int32_t Encryption, Slot;
+        const char16_t* Key;
+    };
+    const Case cases[] = {
+        {0, 0, u""},    {1, 0, u"slot1"},       {1, 2, u"0123456789"}, {1, 7, u""},
+        {2, 2, u"pass phrase"}, {4, 0, u"pass phrase"},
+    };
+    for (const Case& c : cases) {
+        s.EncryptionType = c.Encryption;
+        s.DefaultKeyIndex = c.Slot;
+        EXPECT_EQ(Utf8(CurrentKey(s)), Utf8(c.Key)) << c.Encryption << " slot " << c.Slot;
+    }
+}
+
 TEST(WirelessLists, WirelessOnReadings)
 {
     struct Case {
