@@ -32,10 +32,10 @@ using namespace orv;
 namespace {
 
 struct Figures {
-    double longestGapMs = 0;
-    double longestGapEndMs = 0; // when the longest gap ended, from the start
-    double secondGapMs = 0;     // the longest gap that did not end within 100 ms of it
-    double totalMs = 0;
+    double LongestGapMs = 0;
+    double LongestGapEndMs = 0; // when the longest gap ended, from the start
+    double SecondGapMs = 0;     // the longest gap that did not end within 100 ms of it
+    double TotalMs = 0;
 };
 
 // Runs `work` with a 1 ms timer beside it and returns the longest pause
@@ -49,13 +49,13 @@ Figures Probe(const std::function<void()>& work)
     QObject::connect(&probe, &QTimer::timeout, [&] {
         const double ms = gap.nsecsElapsed() / 1e6;
         const double now = total.nsecsElapsed() / 1e6;
-        if (ms > f.longestGapMs) {
-            if (now - f.longestGapEndMs > 100)
-                f.secondGapMs = f.longestGapMs;
-            f.longestGapMs = ms;
-            f.longestGapEndMs = now;
-        } else if (ms > f.secondGapMs && now - f.longestGapEndMs > 100) {
-            f.secondGapMs = ms;
+        if (ms > f.LongestGapMs) {
+            if (now - f.LongestGapEndMs > 100)
+                f.SecondGapMs = f.LongestGapMs;
+            f.LongestGapMs = ms;
+            f.LongestGapEndMs = now;
+        } else if (ms > f.SecondGapMs && now - f.LongestGapEndMs > 100) {
+            f.SecondGapMs = ms;
         }
         gap.restart();
     });
@@ -64,7 +64,7 @@ Figures Probe(const std::function<void()>& work)
     QCoreApplication::processEvents();
     gap.start();
     work();
-    f.totalMs = total.nsecsElapsed() / 1e6;
+    f.TotalMs = total.nsecsElapsed() / 1e6;
     QElapsedTimer after;
     after.start();
     while (after.elapsed() < 20)
@@ -106,7 +106,7 @@ int main(int argc, char** argv)
     });
     auto print = [](const char* what, const Figures& f) {
         std::printf("%s longest loop gap %9.1f ms (ending at %7.0f ms), next longest %6.1f ms, total %8.1f ms\n",
-            what, f.longestGapMs, f.longestGapEndMs, f.secondGapMs, f.totalMs);
+            what, f.LongestGapMs, f.LongestGapEndMs, f.SecondGapMs, f.TotalMs);
     };
     print("on the user-interface thread:", before);
     const Figures after = Probe([&] { page.SendCommand(IDC_NEXT); });
@@ -116,7 +116,7 @@ int main(int argc, char** argv)
     const Figures idle = Probe([&] {
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < after.totalMs)
+        while (clock.elapsed() < after.TotalMs)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     });
     print("an idle event loop, as long: ", idle);

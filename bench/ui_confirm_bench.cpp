@@ -147,7 +147,7 @@ int main(int argc, char** argv)
         screen.push_back((shown - FirstAnswerNs(state)) / 1e6);
         screenFromEnd.push_back((shown - RestartEndNs(state)) / 1e6);
         std::printf("run %d, list page: %.0f ms after its first answer, %.0f ms after its restart ended (%s)\n",
-            run + 1, screen.back(), screenFromEnd.back(), Utf8(boxes.Calls().back().text).c_str());
+            run + 1, screen.back(), screenFromEnd.back(), Utf8(boxes.Calls().back().Text).c_str());
     }
     for (int run = 0; run < runs; ++run) {
         std::string out;

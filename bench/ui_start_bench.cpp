@@ -76,10 +76,10 @@ double MsSinceExec()
 }
 
 struct LoadFigures {
-    double longestTickMs = 0;
-    double longestGapMs = 0;
-    double totalMs = 0;
-    int rows = 0;
+    double LongestTickMs = 0;
+    double LongestGapMs = 0;
+    double TotalMs = 0;
+    int Rows = 0;
 };
 
 // Runs one search on the current list page and waits for its end, noting
@@ -95,12 +95,12 @@ LoadFigures Load(COrvantaDlg& host, std::vector<std::vector<CamRecord>> bursts, 
     gap.start();
     while (page->Searching()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        f.longestGapMs = std::max(f.longestGapMs, gap.nsecsElapsed() / 1e6);
+        f.LongestGapMs = std::max(f.LongestGapMs, gap.nsecsElapsed() / 1e6);
         gap.restart();
     }
-    f.totalMs = total.nsecsElapsed() / 1e6;
-    f.longestTickMs = page->LongestTickNs() / 1e6;
-    f.rows = page->List()->GetItemCount();
+    f.TotalMs = total.nsecsElapsed() / 1e6;
+    f.LongestTickMs = page->LongestTickNs() / 1e6;
+    f.Rows = page->List()->GetItemCount();
     return f;
 }
 
@@ -135,13 +135,13 @@ int main(int argc, char** argv)
 
     const LoadFigures burst = Load(*host, {Cameras(0, 5000)}, 0);
     std::printf("5,000 in one burst: %d rows, longest tick %6.1f ms, longest loop gap %6.1f ms, total %6.1f ms"
-                "  (target tick <= 50)\n", burst.rows, burst.longestTickMs, burst.longestGapMs, burst.totalMs);
+                "  (target tick <= 50)\n", burst.Rows, burst.LongestTickMs, burst.LongestGapMs, burst.TotalMs);
     std::vector<std::vector<CamRecord>> bursts;
     for (uint32_t b = 0; b < 50; ++b)
         bursts.push_back(Cameras(b * 100, 100));
     const LoadFigures spread = Load(*host, std::move(bursts), 10);
     std::printf("5,000 in 50 bursts: %d rows, longest tick %6.1f ms, longest loop gap %6.1f ms, total %6.1f ms\n",
-        spread.rows, spread.longestTickMs, spread.longestGapMs, spread.totalMs);
+        spread.Rows, spread.LongestTickMs, spread.LongestGapMs, spread.TotalMs);
     std::printf("resident memory after 5,000:     %7.1f MB  (target <= 60)\n", ResidentKb() / 1024.0);
     host.reset();
     return 0;

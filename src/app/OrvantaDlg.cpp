@@ -25,7 +25,7 @@ QIcon ProgramIcon()
         QImage picture(size, size, QImage::Format_ARGB32);
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x)
-                picture.setPixel(x, y, image.argb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size)) + static_cast<std::size_t>(x)]);
+                picture.setPixel(x, y, image.Argb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size)) + static_cast<std::size_t>(x)]);
         icon.addPixmap(QPixmap::fromImage(picture));
     }
     return icon;
@@ -162,14 +162,14 @@ bool COrvantaDlg::event(QEvent* e)
 void COrvantaDlg::OnNavigate(int code)
 {
     FlowHost host;
-    host.wpsResult = m_nWpsResult;
+    host.WpsResult = m_nWpsResult;
     if (m_pCurPage && (m_nPageState == kPageWpsDirect || m_nPageState == kPageWpsFollow))
-        host.pageWpsResult = m_pCurPage->WpsResult();
+        host.PageWpsResult = m_pCurPage->WpsResult();
 
     const FlowDecision d = DecideNavigation(m_nPageState, code, m_Settings, host);
-    if (d.action == FlowAction::Ignore)
+    if (d.Action == FlowAction::Ignore)
         return;
-    if (d.action == FlowAction::Exit) {
+    if (d.Action == FlowAction::Exit) {
         DestroyCurrentPage();
         // The window goes with its last page, at once; it is destroyed with
         // the host.
@@ -179,33 +179,33 @@ void COrvantaDlg::OnNavigate(int code)
         return;
     }
 
-    if (d.before.hostWpsResult)
-        m_nWpsResult = *d.before.hostWpsResult;
-    if (d.before.wpsChosen)
-        m_Settings.WpsChosen = *d.before.wpsChosen;
+    if (d.Before.HostWpsResult)
+        m_nWpsResult = *d.Before.HostWpsResult;
+    if (d.Before.WpsChosen)
+        m_Settings.WpsChosen = *d.Before.WpsChosen;
 
-    CWizardPage* page = MakePage(d.page);
+    CWizardPage* page = MakePage(d.Page);
     if (!page)
         return;
-    if (d.afterCreate.hostWpsResult)
-        m_nWpsResult = *d.afterCreate.hostWpsResult;
-    if (d.afterCreate.wpsChosen)
-        m_Settings.WpsChosen = *d.afterCreate.wpsChosen;
+    if (d.AfterCreate.HostWpsResult)
+        m_nWpsResult = *d.AfterCreate.HostWpsResult;
+    if (d.AfterCreate.WpsChosen)
+        m_Settings.WpsChosen = *d.AfterCreate.WpsChosen;
 
-    const PageInfo* info = d.info ? d.info : FindPageInfo(d.page);
-    if (info && info->directMode >= 0)
-        page->SetDirectMode(info->directMode);
-    if (info && info->givesEngine)
+    const PageInfo* info = d.Info ? d.Info : FindPageInfo(d.Page);
+    if (info && info->DirectMode >= 0)
+        page->SetDirectMode(info->DirectMode);
+    if (info && info->GivesEngine)
         page->SetEngine(&m_Engine);
-    if (d.page == kPageListCam)
+    if (d.Page == kPageListCam)
         page->StartListPage(&m_Settings);
-    else if (info && info->givesSettings)
+    else if (info && info->GivesSettings)
         page->InitFromSettings(&m_Settings);
-    if (d.presetPageWpsResult)
-        page->SetWpsResult(d.pageWpsResult);
+    if (d.PresetPageWpsResult)
+        page->SetWpsResult(d.PageWpsResult);
 
     WatchPage(page);
-    ShowPage(page, d.page);
+    ShowPage(page, d.Page);
 }
 
 // The new page takes the old one's place inside the same window, so the

@@ -43,7 +43,7 @@ void RunCameraWork(CPageWindow* page, const std::function<void()>& work, const s
                 return;
             // Over the middle of the window the user sees: the wizard's window
             // when the page is inside it.
-            overlay = new CWaitOverlay(page->window(), texts.waiting, texts.cancel, cancel);
+            overlay = new CWaitOverlay(page->window(), texts.Waiting, texts.Cancel, cancel);
             page->SetBusyInputTarget(overlay);
             overlay->show();
             overlay->raise();

@@ -21,8 +21,8 @@ namespace orv {
 class CPageWindow;
 
 struct CameraStepTexts {
-    QString waiting; // "waiting for the camera"
-    QString cancel;  // the Cancel button's caption
+    QString Waiting; // "waiting for the camera"
+    QString Cancel;  // the Cancel button's caption
 };
 
 inline constexpr int kOverlayDelayMs = 2000;

@@ -24,8 +24,8 @@ namespace {
 MessageBoxHook* g_hook = nullptr;
 
 struct ButtonMap {
-    QMessageBox::StandardButton button;
-    int id;
+    QMessageBox::StandardButton Button;
+    int Id;
 };
 
 std::vector<ButtonMap> ButtonsOf(unsigned type)
@@ -148,7 +148,7 @@ QString ProgramTitle()
 
 int DefaultAnswer(unsigned type)
 {
-    return ButtonsOf(type).front().id;
+    return ButtonsOf(type).front().Id;
 }
 
 MessageBoxHook::MessageBoxHook() : m_previous(g_hook)
@@ -188,9 +188,9 @@ int AfxMessageBox(const std::u16string& text, unsigned type, QWidget* parent)
     // Closed without a button: the answer Escape gives.
     auto closeAnswer = [&buttons] {
         for (const ButtonMap& b : buttons)
-            if (b.id == IDCANCEL || b.id == IDNO)
-                return b.id;
-        return buttons.front().id;
+            if (b.Id == IDCANCEL || b.Id == IDNO)
+                return b.Id;
+        return buttons.front().Id;
     };
     // The user closed the window while the page was still at work: the run
     // ends, nothing more is asked.
@@ -208,12 +208,12 @@ int AfxMessageBox(const std::u16string& text, unsigned type, QWidget* parent)
     CWindowBox box(IconOf(type), ProgramTitle(), body, owner);
     box.setTextFormat(Qt::PlainText);
     for (const ButtonMap& b : buttons)
-        box.addButton(b.button);
-    box.setDefaultButton(buttons.front().button);
+        box.addButton(b.Button);
+    box.setDefaultButton(buttons.front().Button);
     box.exec();
     for (const ButtonMap& b : buttons)
-        if (box.clickedButton() == box.button(b.button))
-            return b.id;
+        if (box.clickedButton() == box.button(b.Button))
+            return b.Id;
     return closeAnswer();
 }
 

@@ -17,9 +17,9 @@ class QWidget;
 namespace orv {
 
 struct MessageBoxCall {
-    std::u16string text;
-    unsigned type = 0;
-    bool waitCursor = false; // the wait cursor was showing as the box opened
+    std::u16string Text;
+    unsigned Type = 0;
+    bool WaitCursor = false; // the wait cursor was showing as the box opened
 };
 
 // Shows `text` ("\r\n" breaks lines) with the program's title as caption.

@@ -146,7 +146,7 @@ ProgramVersionInfo ProgramVersion()
 {
     ProgramVersionInfo v;
     const QStringList parts = QStringLiteral(ORVANTA_VERSION_TEXT).split(QLatin1Char('.'));
-    int* fields[] = {&v.major, &v.minor, &v.patch, &v.build};
+    int* fields[] = {&v.Major, &v.Minor, &v.Patch, &v.Build};
     for (int i = 0; i < 4 && i < parts.size(); ++i)
         *fields[i] = parts[i].toInt();
     return v;

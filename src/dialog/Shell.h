@@ -62,7 +62,7 @@ void OverrideProgramFolder(const std::string& folder);
 bool GetModuleDirA(char* buf, std::size_t cap);
 
 struct ProgramVersionInfo {
-    int major = 0, minor = 0, patch = 0, build = 0;
+    int Major = 0, Minor = 0, Patch = 0, Build = 0;
 };
 ProgramVersionInfo ProgramVersion();
 

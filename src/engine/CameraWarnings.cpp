@@ -39,8 +39,8 @@ std::vector<CameraWarnings> JudgeCameras(const std::vector<HeardCamera>& cameras
     // from the factory on one address costs a hundred entries, not ten
     // thousand.
     struct Reporters {
-        std::vector<std::size_t> named;
-        std::unordered_map<uint64_t, std::size_t> macs;
+        std::vector<std::size_t> Named;
+        std::unordered_map<uint64_t, std::size_t> Macs;
     };
     std::unordered_map<uint32_t, Reporters> byAddress;
     // Masks of the PC's adapters, asked once each.
@@ -53,8 +53,8 @@ std::vector<CameraWarnings> JudgeCameras(const std::vector<HeardCamera>& cameras
         identity[i] = MacKey(camera.Record().Mac);
         if (address[i] != 0) {
             Reporters& r = byAddress[address[i]];
-            if (r.macs.emplace(identity[i], i).second && r.named.size() <= kMaxNamedOthers)
-                r.named.push_back(i);
+            if (r.Macs.emplace(identity[i], i).second && r.Named.size() <= kMaxNamedOthers)
+                r.Named.push_back(i);
         }
         if (cameras[i].Adapter.empty())
             continue;
@@ -76,8 +76,8 @@ std::vector<CameraWarnings> JudgeCameras(const std::vector<HeardCamera>& cameras
         CameraWarnings& w = out[i];
         // Records with this camera's own MAC are this camera, heard again:
         // only cameras with other MACs share its address.
-        w.SameAddressCount = static_cast<int32_t>(r.macs.size()) - 1;
-        for (std::size_t other : r.named)
+        w.SameAddressCount = static_cast<int32_t>(r.Macs.size()) - 1;
+        for (std::size_t other : r.Named)
             if (identity[other] != identity[i] && w.SameAddress.size() < kMaxNamedOthers)
                 w.SameAddress.push_back(static_cast<int32_t>(other));
     }

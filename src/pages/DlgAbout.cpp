@@ -29,8 +29,8 @@ QString CDlgAbout::VersionText(const res::ProgramVersion& version) const
     if (!caption.empty())
         return QString::fromStdU16String(caption);
     std::u16string number;
-    for (std::size_t k = 0; k < std::size(version.part); ++k)
-        number += (k == 0 ? u"" : u".") + WFromInt(version.part[k]);
+    for (std::size_t k = 0; k < std::size(version.Part); ++k)
+        number += (k == 0 ? u"" : u".") + WFromInt(version.Part[k]);
     return QString::fromStdU16String(VersionLineText(Profile(), number));
 }
 

@@ -113,7 +113,7 @@ private:
     std::u16string ConfirmText(int number, const ConfirmFinding& finding) const;
     void SelectRecordRow(int32_t record);
     struct RowTexts {
-        std::u16string model, ip, mac, name;
+        std::u16string Model, Ip, Mac, Name;
     };
     static std::u16string ColumnText(const std::u16string& title, const RowTexts& row);
 

@@ -61,7 +61,7 @@ void CDlgListCam::BeginConfirm(const AppliedChange& change)
     m_bQuietSearch = true;
     const CameraStepTexts texts = StepTexts();
     m_pConfirmPanel = new CWaitOverlay(this, QString::fromStdU16String(ConfirmText(kMsgConfirmWaiting, {})),
-        texts.cancel, [this] { CancelConfirm(); });
+        texts.Cancel, [this] { CancelConfirm(); });
     m_pConfirmPanel->show();
     m_pConfirmPanel->raise();
     m_pConfirmPanel->CancelButton()->setFocus();

@@ -22,13 +22,13 @@ std::u16string CDlgListCam::ColumnText(const std::u16string& title, const RowTex
 {
     // "IP" first: a title naming both MAC and IP shows the address.
     if (Has(title, u"IP"))
-        return row.ip;
+        return row.Ip;
     if (Has(title, u"MAC"))
-        return row.mac;
+        return row.Mac;
     if (Has(title, u"Model"))
-        return row.model;
+        return row.Model;
     if (Has(title, u"Name"))
-        return row.name;
+        return row.Name;
     // A column the rules do not name stays empty rather than repeating its
     // neighbour's text.
     return {};
@@ -119,9 +119,9 @@ void CDlgListCam::ResetSettings()
     if (!s.UiFont.Created) {
         const SkinFont main = ReadMainFont(ini);
         FontDescription font;
-        WCopy(font.FaceName, 32, main.face.c_str());
-        font.Height = main.pixelSize;
-        font.Weight = main.weight;
+        WCopy(font.FaceName, 32, main.Face.c_str());
+        font.Height = main.PixelSize;
+        font.Weight = main.Weight;
         font.Created = true;
         s.UiFont = font;
     }

@@ -147,18 +147,18 @@ void CDlgNetWork::OnNext()
         return;
     CWaitCursor wait;
     NetworkEntries typed;
-    std::u16string* const texts[5] = {&typed.address, &typed.mask, &typed.gateway, &typed.primaryDns,
-                                      &typed.secondaryDns};
+    std::u16string* const texts[5] = {&typed.Address, &typed.Mask, &typed.Gateway, &typed.PrimaryDns,
+                                      &typed.SecondaryDns};
     for (int i = 0; i < 5; ++i)
         if (m_pEdit[i])
             *texts[i] = m_pEdit[i]->text().toStdU16String();
     const bool dhcpOn = m_pDhcpOn && m_pDhcpOn->GetCheck() == 1;
     ConflictChecks conflicts;
-    conflicts.engine = m_pEngine;
-    conflicts.probe = ProbeOffThePage();
+    conflicts.Engine = m_pEngine;
+    conflicts.Probe = ProbeOffThePage();
     const std::vector<uint32_t> pc = m_pEngine ? PcAddressesOf(*m_pEngine) : PcAddressesOf(ListAdapters());
     const NetworkVerdict verdict = CheckNetworkChoice(dhcpOn, typed, *m_pSettings, pc, conflicts);
-    if (verdict.message != 0) {
+    if (verdict.Message != 0) {
         ShowNetworkRefusal(*this, verdict, kEditIds);
         return;
     }

@@ -27,11 +27,11 @@ NeighbourProbe ProbeThrough(std::function<PageResult(const std::function<PageRes
 
 void ShowNetworkRefusal(CWizardPage& page, const NetworkVerdict& verdict, const int (&editIds)[5])
 {
-    const int field = NetworkFieldOf(verdict.message);
+    const int field = NetworkFieldOf(verdict.Message);
     if (field >= 0)
         if (auto* edit = page.FindCtrlAs<CEdit>(editIds[field]))
             edit->setFocus();
-    AfxMessageBox(VerdictText(verdict, MessageText(page.Profile(), verdict.message)), MB_ICONEXCLAMATION, &page);
+    AfxMessageBox(VerdictText(verdict, MessageText(page.Profile(), verdict.Message)), MB_ICONEXCLAMATION, &page);
 }
 
 } // namespace orv

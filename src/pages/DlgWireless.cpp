@@ -52,7 +52,7 @@ void CDlgWireless::InitFromSettings(WizardSettings* settings)
     // Items the skin gives the channel list stay ahead of the camera's channels.
     if (m_pChannel) {
         for (const ListItem& item : FillChannelList(s.ChannelRange))
-            m_pChannel->addItem(Q(item.text), item.data);
+            m_pChannel->addItem(Q(item.Text), item.Data);
         ItemList shown;
         for (int i = 0; i < m_pChannel->count(); ++i)
             shown.push_back({m_pChannel->itemText(i).toStdU16String(), 0});
@@ -84,18 +84,18 @@ void CDlgWireless::FillSecurity(bool adhoc)
     m_pSecurity->clear();
     for (const ListItem& item : FillSecurityList(adhoc, m_pSettings->EncryptionText, m_pSettings->AuthenticationText,
                                                      ReadChoiceWords(Profile())))
-        m_pSecurity->addItem(Q(item.text), item.data);
+        m_pSecurity->addItem(Q(item.Text), item.Data);
     m_pSecurity->SetCurSel(0);
 }
 
 void CDlgWireless::ApplyAuthRadios()
 {
     const AuthRadios r = orv::ApplyAuthRadios(*m_pSettings, m_nWepAuth);
-    if (!r.apply)
+    if (!r.Apply)
         return;
     for (int k = 0; k < 3; ++k) {
-        SetCheck(m_pAuth[k], r.checked == k);
-        SetEnabled(m_pAuth[k], r.enabled);
+        SetCheck(m_pAuth[k], r.Checked == k);
+        SetEnabled(m_pAuth[k], r.Enabled);
     }
 }
 
@@ -156,15 +156,15 @@ void CDlgWireless::OnNext()
 {
     WirelessEntries entries;
     if (m_pSsid)
-        entries.ssid = m_pSsid->text().toStdU16String();
+        entries.Ssid = m_pSsid->text().toStdU16String();
     if (m_pChannel)
-        entries.channelText = m_pChannel->currentText().toStdU16String();
+        entries.ChannelText = m_pChannel->currentText().toStdU16String();
     if (m_pSecurity)
         // The list shows the words of the language; the check knows the
         // entries by their English names.
-        entries.securityText = std::u16string(SecurityNameOfItem(m_pSecurity->currentData().toInt()));
+        entries.SecurityText = std::u16string(SecurityNameOfItem(m_pSecurity->currentData().toInt()));
     const PageCheck check = ApplyWirelessNext(entries, *m_pSettings);
-    FinishNext(*this, check, m_pSsid, entries.ssid);
+    FinishNext(*this, check, m_pSsid, entries.Ssid);
 }
 
 void CDlgWireless::OnCommand(int id, int code)

@@ -19,7 +19,7 @@ void AppendItems(CComboBox* combo, const ItemList& items, int select)
     if (!combo)
         return;
     for (const ListItem& item : items)
-        combo->addItem(QString::fromStdU16String(item.text), item.data);
+        combo->addItem(QString::fromStdU16String(item.Text), item.Data);
     combo->SetCurSel(select);
 }
 
@@ -111,20 +111,20 @@ void CDlgWirelessKey::OnDefaultKeyChanged()
 void CDlgWirelessKey::OnNext()
 {
     WirelessKeyEntries entries;
-    entries.keyLenText = TextOf(m_pKeyLen);
-    entries.keyFormatText = TextOf(m_pKeyFormat);
+    entries.KeyLenText = TextOf(m_pKeyLen);
+    entries.KeyFormatText = TextOf(m_pKeyFormat);
     // The list shows the keys in the skin's words; the check knows them
     // by the table's names.
-    entries.defKeyText = DefKeyNameOf(TextOf(m_pDefKey), ReadChoiceWords(Profile()));
+    entries.DefKeyText = DefKeyNameOf(TextOf(m_pDefKey), ReadChoiceWords(Profile()));
     for (int k = 0; k < 4; ++k)
-        entries.keys[k] = TextOf(m_pKey[k]);
-    entries.passKey = TextOf(m_pPassKey);
+        entries.Keys[k] = TextOf(m_pKey[k]);
+    entries.PassKey = TextOf(m_pPassKey);
     const PageCheck check = ApplyWirelessKeyNext(entries, *m_pSettings);
-    if (!check.proceed) {
-        if (check.message)
-            ShowMessage(check.message, MB_ICONEXCLAMATION);
-        if (check.focusId)
-            FocusAndSelect(check.focusId);
+    if (!check.Proceed) {
+        if (check.Message)
+            ShowMessage(check.Message, MB_ICONEXCLAMATION);
+        if (check.FocusId)
+            FocusAndSelect(check.FocusId);
         return;
     }
     PostNavigation(kNavNext);

@@ -19,7 +19,7 @@ void Refill(CComboBox* combo, const ItemList& items)
         return;
     combo->clear();
     for (const ListItem& item : items)
-        combo->addItem(QString::fromStdU16String(item.text), item.data);
+        combo->addItem(QString::fromStdU16String(item.Text), item.Data);
 }
 
 ItemList ItemsOf(const CComboBox* combo)
@@ -132,18 +132,18 @@ void CDlgWirelessNew::ApplySelectEnc(int32_t enc)
 {
     const KeyEditState st = SelectEnc(ItemsOf(m_pEnc), enc, WlanOn(), m_strKey);
     if (m_pEnc)
-        m_pEnc->SetCurSel(st.selected);
-    if (st.cleared) {
+        m_pEnc->SetCurSel(st.Selected);
+    if (st.Cleared) {
         m_keyArmed = 0;
         ShowKey(std::u16string());
-        if (st.disable)
+        if (st.Disable)
             SetEnabled(m_pKey, false);
         return;
     }
-    if (st.enable)
+    if (st.Enable)
         SetEnabled(m_pKey, true);
-    if (st.limit && m_pKey)
-        m_pKey->SetLimitText(st.limit);
+    if (st.Limit && m_pKey)
+        m_pKey->SetLimitText(st.Limit);
     ShowKey(m_strKey);
 }
 
@@ -215,12 +215,12 @@ void CDlgWirelessNew::OnNext()
 {
     WirelessNewEntries entries;
     if (m_pSsid)
-        entries.ssid = m_pSsid->text().toStdU16String();
-    entries.channelData = SelectedData(m_pChannel);
+        entries.Ssid = m_pSsid->text().toStdU16String();
+    entries.ChannelData = SelectedData(m_pChannel);
     if (m_pKey)
-        entries.key = m_pKey->text().toStdU16String();
+        entries.Key = m_pKey->text().toStdU16String();
     const PageCheck check = ApplyWirelessNewNext(entries, *m_pSettings);
-    FinishNext(*this, check, m_pSsid, entries.ssid);
+    FinishNext(*this, check, m_pSsid, entries.Ssid);
 }
 
 void CDlgWirelessNew::OnCommand(int id, int code)

@@ -105,10 +105,10 @@ void CSummaryPage::InitFromSettings(WizardSettings* settings)
         SetEditText(kIdKey, QString::fromStdU16String(SummaryKeyText(s)));
     }
     for (const PageControl& row : PageControlsOf(PageName().toStdU16String())) {
-        if (row.type == CtrlType::Edit)
-            ApplyUiFont(row.id);
-        else if (row.type == CtrlType::PicText)
-            ApplyUiFontToText(*this, row.id);
+        if (row.Type == CtrlType::Edit)
+            ApplyUiFont(row.Id);
+        else if (row.Type == CtrlType::PicText)
+            ApplyUiFontToText(*this, row.Id);
     }
 }
 
@@ -140,19 +140,19 @@ bool CSummaryPage::AddressesAccepted()
     // the network summary's edits as they stand now, the stored values on
     // the wireless summaries (their edits only show them).
     NetworkEntries typed;
-    std::u16string* const texts[5] = {&typed.address, &typed.mask, &typed.gateway, &typed.primaryDns,
-                                      &typed.secondaryDns};
+    std::u16string* const texts[5] = {&typed.Address, &typed.Mask, &typed.Gateway, &typed.PrimaryDns,
+                                      &typed.SecondaryDns};
     for (int i = 0; i < 5; ++i)
         *texts[i] = m_kind == SummaryPage::NetWork ? EditText(kIdAddress[i]).toStdU16String()
                                                    : std::u16string(fields[i], WLen(fields[i], 64));
     ConflictChecks conflicts;
-    conflicts.engine = m_pEngine;
+    conflicts.Engine = m_pEngine;
     // The network page asked the network already; only a changed address
     // is asked again.
-    conflicts.probe = ProbeOffThePage();
-    conflicts.probeSameAddress = false;
+    conflicts.Probe = ProbeOffThePage();
+    conflicts.ProbeSameAddress = false;
     const NetworkVerdict verdict = CheckNetworkChoice(false, typed, s, PcAddressesOf(*m_pEngine), conflicts);
-    if (verdict.message == 0)
+    if (verdict.Message == 0)
         return true;
     ShowNetworkRefusal(*this, verdict, kIdAddress);
     return false;

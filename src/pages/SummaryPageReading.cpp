@@ -40,7 +40,7 @@ void CSummaryPage::HideSecrets()
     const std::u16string page = PageName().toStdU16String();
     const auto idOf = [&page](std::u16string_view control) {
         const PageControl* row = FindPageControl(page, control);
-        return row != nullptr ? row->id : 0;
+        return row != nullptr ? row->Id : 0;
     };
     std::vector<int> secretIds;
     for (std::u16string_view control : kSecretControls)

@@ -28,11 +28,11 @@ void ShowSsid(CEdit* edit, const WizardSettings& s)
 
 void FinishNext(CPicDialog& page, const PageCheck& check, CEdit* ssidEdit, const std::u16string& checkedSsid)
 {
-    if (!check.proceed) {
-        if (QWidget* w = check.focusId ? page.FindCtrl(check.focusId) : nullptr)
+    if (!check.Proceed) {
+        if (QWidget* w = check.FocusId ? page.FindCtrl(check.FocusId) : nullptr)
             w->setFocus();
-        if (check.message)
-            page.ShowMessage(check.message, MB_ICONEXCLAMATION);
+        if (check.Message)
+            page.ShowMessage(check.Message, MB_ICONEXCLAMATION);
         return;
     }
     if (ssidEdit && checkedSsid.empty() && !ssidEdit->text().isEmpty())

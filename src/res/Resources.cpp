@@ -21,8 +21,8 @@ constexpr DialogFrame kFrames[] = {
 };
 
 struct StringEntry {
-    int32_t id;
-    const char16_t* text;
+    int32_t Id;
+    const char16_t* Text;
 };
 
 constexpr StringEntry kStrings[] = {
@@ -35,7 +35,7 @@ constexpr StringEntry kStrings[] = {
 const DialogFrame* FindDialogFrame(int32_t id)
 {
     for (const DialogFrame& f : kFrames) {
-        if (f.id == id)
+        if (f.Id == id)
             return &f;
     }
     return nullptr;
@@ -44,8 +44,8 @@ const DialogFrame* FindDialogFrame(int32_t id)
 std::u16string LoadString(int32_t id)
 {
     for (const StringEntry& e : kStrings) {
-        if (e.id == id)
-            return e.text;
+        if (e.Id == id)
+            return e.Text;
     }
     return {};
 }
@@ -65,7 +65,7 @@ bool ParseVersion(std::string_view text, ProgramVersion& out)
                 return false;
             ++i;
         }
-        v.part[part++] = static_cast<uint16_t>(value);
+        v.Part[part++] = static_cast<uint16_t>(value);
         if (i == text.size())
             break;
         if (text[i++] != '.')
@@ -90,7 +90,7 @@ std::u16string FormatVersionText(const ProgramVersion& version)
     std::size_t next = 0;
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] == u'%' && i + 1 < format.size() && format[i + 1] == u'd' && next < 4) {
-            out += WFromInt(version.part[next++]);
+            out += WFromInt(version.Part[next++]);
             ++i;
         } else {
             out += format[i];
@@ -104,8 +104,8 @@ IconImage DrawProgramIcon(int32_t size)
     IconImage img;
     if (size <= 0 || size > 1024)
         return img;
-    img.width = img.height = size;
-    img.argb.assign(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), 0);
+    img.Width = img.Height = size;
+    img.Argb.assign(static_cast<std::size_t>(size) * static_cast<std::size_t>(size), 0);
     const double k = size / 32.0; // drawn on a 32-unit grid
     const uint32_t body = 0xFF1F3A5Fu, lensRim = 0xFFD8E2EEu, lens = 0xFF0B1520u, glint = 0xFFFFFFFFu;
     for (int32_t y = 0; y < size; ++y) {
@@ -123,7 +123,7 @@ IconImage DrawProgramIcon(int32_t size)
                 c = lens;
             if (std::hypot(gx - 14.0, gy - 16.5) < 1.5)
                 c = glint;
-            img.argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)] = c;
+            img.Argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)] = c;
         }
     }
     return img;

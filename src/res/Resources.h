@@ -33,9 +33,9 @@ constexpr int32_t kDlgWirelessFinishNew = 148;
 // A page frame before its background picture sizes it: a popup without
 // caption or border, in dialog units of its 8-point "MS Shell Dlg" font.
 struct DialogFrame {
-    int32_t id;
-    int32_t widthDlu;
-    int32_t heightDlu;
+    int32_t Id;
+    int32_t WidthDlu;
+    int32_t HeightDlu;
 };
 // nullptr for an id no frame has.
 const DialogFrame* FindDialogFrame(int32_t id);
@@ -44,7 +44,7 @@ const DialogFrame* FindDialogFrame(int32_t id);
 std::u16string LoadString(int32_t id);
 
 struct ProgramVersion {
-    uint16_t part[4] = {}; // major, minor, patch, build
+    uint16_t Part[4] = {}; // major, minor, patch, build
 };
 
 // "a[.b[.c[.d]]]", each part 0-65535; missing parts are 0.
@@ -58,9 +58,9 @@ std::u16string FormatVersionText(const ProgramVersion& version);
 
 // Icon 141, drawn in code: `size` x `size` pixels, 0xAARRGGBB, rows top down.
 struct IconImage {
-    int32_t width = 0;
-    int32_t height = 0;
-    std::vector<uint32_t> argb;
+    int32_t Width = 0;
+    int32_t Height = 0;
+    std::vector<uint32_t> Argb;
 };
 IconImage DrawProgramIcon(int32_t size);
 

@@ -14,8 +14,8 @@ namespace orv {
 // Qt keeps a screen's top-left corner at the same coordinates in logical and
 // in device pixels and scales everything else from that corner.
 struct ScreenScale {
-    QPointF origin;
-    qreal factor = 1.0;
+    QPointF Origin;
+    qreal Factor = 1.0;
 };
 
 inline ScreenScale ScaleOf(const QObject* object)
@@ -33,18 +33,18 @@ inline ScreenScale ScaleOf(const QObject* object)
 inline QRect ToDevice(const QRect& r, const ScreenScale& s)
 {
     // An empty rectangle is what a hidden control reports: it has no place.
-    if (s.factor == 1.0 || r.isNull())
+    if (s.Factor == 1.0 || r.isNull())
         return r;
-    const QPointF topLeft = (QPointF(r.topLeft()) - s.origin) * s.factor + s.origin;
-    return {topLeft.toPoint(), r.size() * s.factor};
+    const QPointF topLeft = (QPointF(r.topLeft()) - s.Origin) * s.Factor + s.Origin;
+    return {topLeft.toPoint(), r.size() * s.Factor};
 }
 
 // A device pixel lies inside the logical pixel that covers it.
 inline QPoint FromDevice(const QPoint& p, const ScreenScale& s)
 {
-    if (s.factor == 1.0)
+    if (s.Factor == 1.0)
         return p;
-    const QPointF logical = (QPointF(p) - s.origin) / s.factor + s.origin;
+    const QPointF logical = (QPointF(p) - s.Origin) / s.Factor + s.Origin;
     return {static_cast<int>(std::floor(logical.x())), static_cast<int>(std::floor(logical.y()))};
 }
 

@@ -100,8 +100,8 @@ public:
 
 private:
     struct Entry {
-        CDevicePixelCell* wrapper = nullptr;
-        QAccessible::Id id = 0;
+        CDevicePixelCell* Wrapper = nullptr;
+        QAccessible::Id Id = 0;
     };
 
     QAccessibleTableInterface* Table() const { return m_pInner->tableInterface(); }
@@ -299,7 +299,7 @@ private:
 
 bool CDevicePixelTable::Alive(const Entry& e)
 {
-    return QAccessible::accessibleInterface(e.id) == static_cast<QAccessibleInterface*>(e.wrapper);
+    return QAccessible::accessibleInterface(e.Id) == static_cast<QAccessibleInterface*>(e.Wrapper);
 }
 
 CDevicePixelTable::~CDevicePixelTable()
@@ -308,10 +308,10 @@ CDevicePixelTable::~CDevicePixelTable()
     // no set order, and a cell wrapper may be gone already.
     for (const auto& [innerId, e] : m_Cells)
         if (Alive(e))
-            QAccessible::deleteAccessibleInterface(e.id);
+            QAccessible::deleteAccessibleInterface(e.Id);
     for (const Entry& e : m_Retired)
         if (Alive(e))
-            QAccessible::deleteAccessibleInterface(e.id);
+            QAccessible::deleteAccessibleInterface(e.Id);
 }
 
 int CDevicePixelTable::indexOfChild(const QAccessibleInterface* child) const
@@ -336,8 +336,8 @@ QAccessibleInterface* CDevicePixelTable::Wrap(QAccessibleInterface* cell) const
     const QAccessible::Id innerId = QAccessible::uniqueId(cell);
     if (const auto found = m_Cells.find(innerId); found != m_Cells.end()) {
         const Entry e = found->second;
-        if (Alive(e) && e.wrapper->Inner() == cell)
-            return e.wrapper;
+        if (Alive(e) && e.Wrapper->Inner() == cell)
+            return e.Wrapper;
         // The id names another interface now: the cell it named is gone.
         m_Cells.erase(found);
         Retire(e);
@@ -382,7 +382,7 @@ void CDevicePixelTable::RetireOrphans() const
 {
     for (auto it = m_Cells.begin(); it != m_Cells.end();) {
         const Entry e = it->second;
-        if (Alive(e) && e.wrapper->Inner()) {
+        if (Alive(e) && e.Wrapper->Inner()) {
             ++it;
             continue;
         }
@@ -405,7 +405,7 @@ void CDevicePixelTable::DeleteRetired() const
     retired.swap(m_Retired);
     for (const Entry& e : retired)
         if (Alive(e))
-            QAccessible::deleteAccessibleInterface(e.id);
+            QAccessible::deleteAccessibleInterface(e.Id);
 }
 
 } // namespace

@@ -38,8 +38,8 @@ void CPicDialog::SetupSkinPaths(const QString& pageName)
     m_profile = LoadSkinProfile(programDir);
     m_paths = MakeSkinPaths(programDir, *m_profile);
     m_strPageName = pageName;
-    m_strImageDir = FromPath(m_paths.imageDir);
-    m_strIniFile = FromPath(m_paths.iniFile);
+    m_strImageDir = FromPath(m_paths.ImageDir);
+    m_strIniFile = FromPath(m_paths.IniFile);
 }
 
 bool CPicDialog::OnInitDialog()

@@ -14,7 +14,7 @@ namespace {
 
 QRect ToQRect(const CtrlRect& r)
 {
-    return QRect(r.left, r.top, qMax(0, r.Width()), qMax(0, r.Height()));
+    return QRect(r.Left, r.Top, qMax(0, r.Width()), qMax(0, r.Height()));
 }
 
 QString Q(const std::u16string& s)
@@ -28,21 +28,21 @@ bool CPicDialog::ReadDesc(CtrlType type, const QString& section, int id, Control
                           const CtrlRequest* extra) const
 {
     CtrlRequest req = extra ? *extra : CtrlRequest{};
-    req.type = type;
-    req.section = section.toStdU16String();
-    req.id = id;
+    req.Type = type;
+    req.Section = section.toStdU16String();
+    req.Id = id;
     if (!ReadControlDesc(*m_profile, m_paths, req, desc))
         return false;
-    return FindCtrl(desc.id) == nullptr;
+    return FindCtrl(desc.Id) == nullptr;
 }
 
 void CPicDialog::Append(int kind, QWidget* wnd, const ControlDesc& d, QPixmap brush)
 {
     auto item = std::make_unique<CCtrlItem>();
     item->m_pWnd = wnd;
-    item->m_rect = d.rect;
-    item->m_strSection = Q(d.section);
-    item->m_strTip = Q(d.tip);
+    item->m_rect = d.Rect;
+    item->m_strSection = Q(d.Section);
+    item->m_strTip = Q(d.Tip);
     item->m_background = std::move(brush);
     item->m_nCtrlKind = kind;
     NameControl(*item);
@@ -58,11 +58,11 @@ bool CPicDialog::AddPicButton(int id, const QString& section)
     button->m_nID = id;
     button->m_pParent = this;
     SetDlgCtrlID(button, id);
-    button->SetImages(d.normalImage, d.downImage, d.hoverImage, d.disableImage);
-    button->setGeometry(ToQRect(d.rect));
+    button->SetImages(d.NormalImage, d.DownImage, d.HoverImage, d.DisableImage);
+    button->setGeometry(ToQRect(d.Rect));
     button->show();
-    if (!d.tip.empty())
-        button->SetTip(Q(d.tip));
+    if (!d.Tip.empty())
+        button->SetTip(Q(d.Tip));
     Append(kPicButton, button, d);
     return true;
 }
@@ -70,20 +70,20 @@ bool CPicDialog::AddPicButton(int id, const QString& section)
 bool CPicDialog::AddPicText(const QString& section, int id, int visible, int clickable)
 {
     CtrlRequest extra;
-    extra.visible = visible != 0;
-    extra.clickable = clickable;
+    extra.Visible = visible != 0;
+    extra.Clickable = clickable;
     ControlDesc d;
     if (!ReadDesc(CtrlType::PicText, section, id, d, &extra))
         return false;
     auto* text = new CPicText();
-    if (!text->CreateText(QRect(d.rect.left, d.rect.top, d.rect.Width(), d.rect.Height()), id, d.password,
-                          d.visible, this)) {
+    if (!text->CreateText(QRect(d.Rect.Left, d.Rect.Top, d.Rect.Width(), d.Rect.Height()), id, d.Password,
+                          d.Visible, this)) {
         delete text;
         return false;
     }
-    text->SetClickable(d.clickable);
-    text->SetText(Q(d.caption));
-    Append(kText, text, d, MakeBgBrush(d.rect.left, d.rect.top, d.rect.right, d.rect.bottom));
+    text->SetClickable(d.Clickable);
+    text->SetText(Q(d.Caption));
+    Append(kText, text, d, MakeBgBrush(d.Rect.Left, d.Rect.Top, d.Rect.Right, d.Rect.Bottom));
     return true;
 }
 
@@ -93,10 +93,10 @@ bool CPicDialog::AddEdit(const QString& section, int id)
     if (!ReadDesc(CtrlType::Edit, section, id, d))
         return false;
     auto* edit = new CEdit(this, id);
-    edit->setGeometry(ToQRect(d.rect));
-    if (d.maxLen > 0)
-        edit->SetLimitText(d.maxLen);
-    if (d.password)
+    edit->setGeometry(ToQRect(d.Rect));
+    if (d.MaxLen > 0)
+        edit->SetLimitText(d.MaxLen);
+    if (d.Password)
         edit->setEchoMode(QLineEdit::Password);
     edit->show();
     Append(kEdit, edit, d);
@@ -109,26 +109,26 @@ bool CPicDialog::AddCheckBox(const QString& section, int id)
     if (!ReadDesc(CtrlType::CheckBox, section, id, d))
         return false;
     auto* box = new CCheckBox(this, id);
-    box->setText(Q(d.caption));
-    box->setGeometry(ToQRect(d.rect));
+    box->setText(Q(d.Caption));
+    box->setGeometry(ToQRect(d.Rect));
     box->show();
-    Append(kCheckBox, box, d, MakeBgBrush(d.rect.left, d.rect.top, d.rect.right, d.rect.bottom));
+    Append(kCheckBox, box, d, MakeBgBrush(d.Rect.Left, d.Rect.Top, d.Rect.Right, d.Rect.Bottom));
     return true;
 }
 
 bool CPicDialog::AddRadio(const QString& section, int id, const QString& defaultCaption)
 {
     CtrlRequest extra;
-    extra.defaultCaption = defaultCaption.toStdU16String();
+    extra.DefaultCaption = defaultCaption.toStdU16String();
     ControlDesc d;
     if (!ReadDesc(CtrlType::Radio, section, id, d, &extra))
         return false;
     auto* radio = new CRadioButton(this, id);
     radio->installEventFilter(this); // the arrow keys of its choice
-    radio->setText(Q(d.caption));
-    radio->setGeometry(ToQRect(d.rect));
+    radio->setText(Q(d.Caption));
+    radio->setGeometry(ToQRect(d.Rect));
     radio->show();
-    Append(kRadio, radio, d, MakeBgBrush(d.rect.left, d.rect.top, d.rect.right, d.rect.bottom));
+    Append(kRadio, radio, d, MakeBgBrush(d.Rect.Left, d.Rect.Top, d.Rect.Right, d.Rect.Bottom));
     return true;
 }
 
@@ -138,12 +138,12 @@ bool CPicDialog::AddComboBox(const QString& section, int id)
     if (!ReadDesc(CtrlType::ComboBox, section, id, d))
         return false;
     auto* combo = new CComboBox(this, id);
-    for (const std::u16string& item : d.items)
+    for (const std::u16string& item : d.Items)
         combo->AddString(Q(item));
-    combo->SetCurSel(d.defaultIndex);
+    combo->SetCurSel(d.DefaultIndex);
     const int dropHeight = ComboDropHeight(QFontInfo(font()).pixelSize());
-    d.rect.bottom = d.rect.top + dropHeight;
-    combo->setGeometry(d.rect.left, d.rect.top, qMax(0, d.rect.Width()), combo->sizeHint().height());
+    d.Rect.Bottom = d.Rect.Top + dropHeight;
+    combo->setGeometry(d.Rect.Left, d.Rect.Top, qMax(0, d.Rect.Width()), combo->sizeHint().height());
     combo->SetDropHeight(dropHeight);
     combo->show();
     Append(kStandard, combo, d);
@@ -156,8 +156,8 @@ bool CPicDialog::AddButton(int id, const QString& section)
     if (!ReadDesc(CtrlType::PushButton, section, id, d))
         return false;
     auto* button = new CPushButton(this, id);
-    button->setText(Q(d.caption));
-    button->setGeometry(ToQRect(d.rect));
+    button->setText(Q(d.Caption));
+    button->setGeometry(ToQRect(d.Rect));
     button->show();
     Append(kPushButton, button, d);
     return true;
@@ -168,8 +168,8 @@ bool CPicDialog::AddProgress(const QString& section)
     ControlDesc d;
     if (!ReadDesc(CtrlType::Progress, section, kProgressId, d))
         return false;
-    auto* bar = new CProgressCtrl(this, d.id);
-    bar->setGeometry(ToQRect(d.rect));
+    auto* bar = new CProgressCtrl(this, d.Id);
+    bar->setGeometry(ToQRect(d.Rect));
     bar->show();
     Append(kStandard, bar, d);
     return true;
@@ -178,12 +178,12 @@ bool CPicDialog::AddProgress(const QString& section)
 bool CPicDialog::AddListCtrl(uint32_t style)
 {
     CtrlRequest extra;
-    extra.listStyle = style;
+    extra.ListStyle = style;
     ControlDesc d;
     if (!ReadDesc(CtrlType::ListCtrl, QString::fromUtf16(kListCtrlSection), kListCtrlId, d, &extra))
         return false;
-    auto* list = new CListCtrl(this, d.id, style);
-    list->setGeometry(ToQRect(d.rect));
+    auto* list = new CListCtrl(this, d.Id, style);
+    list->setGeometry(ToQRect(d.Rect));
     list->show();
     Append(kListCtrl, list, d);
     return true;
@@ -208,7 +208,7 @@ bool CPicDialog::AddControl(CtrlType type, const QString& section, int id, bool 
 
 bool CPicDialog::AddControl(const PageControl& row, uint32_t listStyle)
 {
-    return AddControl(row.type, Q(ControlSection(row)), row.id, row.shown, Q(std::u16string(row.defaultCaption)),
+    return AddControl(row.Type, Q(ControlSection(row)), row.Id, row.Shown, Q(std::u16string(row.DefaultCaption)),
                       listStyle);
 }
 

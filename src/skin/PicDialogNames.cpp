@@ -116,8 +116,8 @@ void CPicDialog::NameControls()
     for (const auto& item : m_ctrlList)
         NameControl(*item);
     const PageTexts texts = ReadPageTexts(*m_profile, m_strPageName.toStdU16String());
-    setAccessibleName(QString::fromStdU16String(texts.title));
-    setAccessibleDescription(QString::fromStdU16String(texts.instruction));
+    setAccessibleName(QString::fromStdU16String(texts.Title));
+    setAccessibleDescription(QString::fromStdU16String(texts.Instruction));
 }
 
 } // namespace orv

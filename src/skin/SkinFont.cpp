@@ -6,11 +6,11 @@ namespace orv {
 
 QFont MakeSkinFont(const SkinFont& desc)
 {
-    QFont font(QString::fromStdU16String(desc.face));
-    if (desc.pixelSize > 0)
-        font.setPixelSize(desc.pixelSize);
-    if (desc.weight > 0)
-        font.setWeight(static_cast<QFont::Weight>(desc.weight <= 1000 ? desc.weight : 400));
+    QFont font(QString::fromStdU16String(desc.Face));
+    if (desc.PixelSize > 0)
+        font.setPixelSize(desc.PixelSize);
+    if (desc.Weight > 0)
+        font.setWeight(static_cast<QFont::Weight>(desc.Weight <= 1000 ? desc.Weight : 400));
     return font;
 }
 

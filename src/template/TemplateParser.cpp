@@ -28,8 +28,8 @@ View Trim(View s)
 // The first four items of one side of a line. Runs of ";" are one separator
 // and a leading ";" is ignored, so only trailing items can be missing.
 struct Items {
-    View item[4];
-    bool usable[4] = {};
+    View Item[4];
+    bool Usable[4] = {};
 };
 
 Items SplitItems(View part)
@@ -45,10 +45,10 @@ Items SplitItems(View part)
         if (end == View::npos)
             end = part.size();
         const View item = Trim(part.substr(i, end - i));
-        out.item[n] = item;
+        out.Item[n] = item;
         // Items holding a space are not stored: a field name or value never
         // has one.
-        out.usable[n] = !item.empty() && item.find(u' ') == View::npos;
+        out.Usable[n] = !item.empty() && item.find(u' ') == View::npos;
         i = end;
     }
     return out;
@@ -68,29 +68,29 @@ bool ParseFieldLine(View line, bool lastLine, TemplateField& f)
     const std::size_t eq = line.find(u'=');
     const bool hasRight = eq != View::npos;
     const Items left = SplitItems(line.substr(0, hasRight ? eq : View::npos).substr(0, kPartUnits));
-    if (hasRight && !lastLine && !(left.usable[1] && left.usable[2] && left.usable[3]))
+    if (hasRight && !lastLine && !(left.Usable[1] && left.Usable[2] && left.Usable[3]))
         return false;
-    if (left.usable[0])
-        Store(f.Name, left.item[0]);
-    if (left.usable[1])
-        f.Length = WToInt(left.item[1]);
-    if (left.usable[2])
-        Store(f.Extra1, left.item[2]);
-    if (left.usable[3])
-        Store(f.Extra2, left.item[3]);
+    if (left.Usable[0])
+        Store(f.Name, left.Item[0]);
+    if (left.Usable[1])
+        f.Length = WToInt(left.Item[1]);
+    if (left.Usable[2])
+        Store(f.Extra1, left.Item[2]);
+    if (left.Usable[3])
+        Store(f.Extra2, left.Item[3]);
     if (!hasRight)
         return true;
     const Items right = SplitItems(line.substr(eq + 1).substr(0, kPartUnits));
-    if (right.usable[0])
-        Store(f.Extra3, right.item[0]);
-    if (right.usable[1])
-        f.TextLength = WToInt(right.item[1]);
-    if (right.usable[2]) {
-        Store(f.DefaultValue, right.item[2]);
-        Store(f.Value, right.item[2]);
+    if (right.Usable[0])
+        Store(f.Extra3, right.Item[0]);
+    if (right.Usable[1])
+        f.TextLength = WToInt(right.Item[1]);
+    if (right.Usable[2]) {
+        Store(f.DefaultValue, right.Item[2]);
+        Store(f.Value, right.Item[2]);
     }
-    if (right.usable[3])
-        Store(f.Transform, right.item[3]);
+    if (right.Usable[3])
+        Store(f.Transform, right.Item[3]);
     return true;
 }
 

@@ -36,8 +36,8 @@ ConflictVerdict CheckAddressConflict(const CCamEngine& engine, const MacBytes& s
     for (int32_t i = 0; i < engine.CountRecords(); ++i) {
         const std::optional<FoundCamera> camera = engine.Record(i);
         if (camera && camera->Mac() != self && Ipv4Number(camera->Ip()) == address) {
-            verdict.message = kMsgAddressOfOtherCamera;
-            verdict.who = CameraLabel(*camera);
+            verdict.Message = kMsgAddressOfOtherCamera;
+            verdict.Who = CameraLabel(*camera);
             return verdict;
         }
     }
@@ -45,7 +45,7 @@ ConflictVerdict CheckAddressConflict(const CCamEngine& engine, const MacBytes& s
         return verdict;
     for (const NeighbourAnswer& a : probe({address}))
         if (a.Address == address && a.Mac != self)
-            verdict.message = kMsgAddressAnswered;
+            verdict.Message = kMsgAddressAnswered;
     return verdict;
 }
 

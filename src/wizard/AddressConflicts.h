@@ -24,8 +24,8 @@ NeighbourProbe SystemNeighbourProbe();
 std::u16string CameraLabel(const FoundCamera& camera);
 
 struct ConflictVerdict {
-    int32_t message = 0; // 0, kMsgAddressOfOtherCamera or kMsgAddressAnswered
-    std::u16string who;  // for kMsgAddressOfOtherCamera: the other camera
+    int32_t Message = 0; // 0, kMsgAddressOfOtherCamera or kMsgAddressAnswered
+    std::u16string Who;  // for kMsgAddressOfOtherCamera: the other camera
 };
 
 // Whether `address` can go to the camera `self`, listed at `current`:

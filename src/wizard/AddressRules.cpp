@@ -7,8 +7,8 @@ namespace orv {
 namespace {
 
 struct Block {
-    uint32_t base;
-    uint32_t mask;
+    uint32_t Base;
+    uint32_t Mask;
 };
 
 constexpr Block kThisNetwork{0x00000000u, 0xFF000000u}; // 0.0.0.0/8
@@ -18,7 +18,7 @@ constexpr Block kReserved{0xF0000000u, 0xF0000000u};    // 240.0.0.0/4
 
 bool In(uint32_t address, Block b)
 {
-    return (address & b.mask) == b.base;
+    return (address & b.Mask) == b.Base;
 }
 
 // Addresses no host can hold: the camera's address and a DNS server share
@@ -96,8 +96,8 @@ std::vector<uint32_t> PcAddressesOf(const std::vector<AdapterAddresses>& adapter
 
 int32_t CheckAddressRules(const NetworkEntries& accepted, const std::vector<uint32_t>& pcAddresses)
 {
-    const auto ip = Ipv4Number(accepted.address);
-    const auto mask = Ipv4Number(accepted.mask);
+    const auto ip = Ipv4Number(accepted.Address);
+    const auto mask = Ipv4Number(accepted.Mask);
     if (!ip || !mask)
         return kMsgBadAddress;
     if (const int32_t block = UnusableBlock(*ip))
@@ -112,11 +112,11 @@ int32_t CheckAddressRules(const NetworkEntries& accepted, const std::vector<uint
     }
     if (std::find(pcAddresses.begin(), pcAddresses.end(), *ip) != pcAddresses.end())
         return kMsgAddressOfThisPc;
-    if (const auto gw = Ipv4Number(accepted.gateway); gw && *gw != 0 && *gw == *ip)
+    if (const auto gw = Ipv4Number(accepted.Gateway); gw && *gw != 0 && *gw == *ip)
         return kMsgGatewayIsCamera;
-    if (const int32_t m = CheckDns(accepted.primaryDns, kMsgPrimaryDnsUnusable))
+    if (const int32_t m = CheckDns(accepted.PrimaryDns, kMsgPrimaryDnsUnusable))
         return m;
-    return CheckDns(accepted.secondaryDns, kMsgSecondaryDnsUnusable);
+    return CheckDns(accepted.SecondaryDns, kMsgSecondaryDnsUnusable);
 }
 
 int32_t ApplyNetworkChoice(bool dhcpOn, const NetworkEntries& typed, WizardSettings& s,

@@ -42,12 +42,12 @@ ConfirmFinding JudgeAnswer(const AppliedChange& change, const FoundCamera& camer
     f.Ip = camera.IpText();
     const std::u16string name = Field(change.Name), ip = Field(change.Ip);
     if (!name.empty() && f.Name != name)
-        f.Differences.push_back(FillTwo(words.nameDiffers, f.Name, name));
+        f.Differences.push_back(FillTwo(words.NameDiffers, f.Name, name));
     // With DHCP the network chooses the address: wherever it answers is right.
     if (change.Dhcp == 0 && !ip.empty() && f.Ip != ip)
-        f.Differences.push_back(FillTwo(words.addressDiffers, f.Ip, ip));
+        f.Differences.push_back(FillTwo(words.AddressDiffers, f.Ip, ip));
     if (change.WebPort > 0 && camera.WebPort() != change.WebPort)
-        f.Differences.push_back(FillTwo(words.webPortDiffers, Number(camera.WebPort()), Number(change.WebPort)));
+        f.Differences.push_back(FillTwo(words.WebPortDiffers, Number(camera.WebPort()), Number(change.WebPort)));
     f.State = f.Differences.empty() ? ConfirmState::Confirmed : ConfirmState::Differs;
     return f;
 }
@@ -57,14 +57,14 @@ std::u16string ConfirmName(const AppliedChange& change, const ConfirmFinding& fi
     if (!finding.Name.empty())
         return finding.Name;
     const std::u16string given = Field(change.Name);
-    return given.empty() ? words.someCamera : given;
+    return given.empty() ? words.SomeCamera : given;
 }
 
 std::u16string ConfirmAddress(const AppliedChange& change, const ConfirmFinding& finding, const ConfirmWords& words)
 {
     if (!finding.Ip.empty())
         return finding.Ip;
-    return change.Dhcp ? words.dhcpAddress : Field(change.Ip);
+    return change.Dhcp ? words.DhcpAddress : Field(change.Ip);
 }
 
 std::u16string JoinDifferences(const std::vector<std::u16string>& differences)

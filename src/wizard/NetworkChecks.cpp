@@ -120,28 +120,28 @@ int32_t ApplyNetworkEntries(bool dhcpOn, const NetworkEntries& typed, WizardSett
     if (dhcpOn)
         return 0;
 
-    std::u16string address = typed.address;
+    std::u16string address = typed.Address;
     if (!ValidateIPv4(address, true))
         return kMsgBadAddress;
     WCopy(s.CameraIP, address);
 
-    std::u16string mask = typed.mask;
+    std::u16string mask = typed.Mask;
     if (!ValidateIPv4(mask, true) || !IsValidMask(mask))
         return kMsgBadMask;
     WCopy(s.SubnetMask, mask);
 
-    std::u16string gateway = typed.gateway;
+    std::u16string gateway = typed.Gateway;
     if (!ValidateIPv4(gateway, false)
         || (!gateway.empty() && !IsGatewayInSubnet(address, mask, gateway)))
         return kMsgBadGateway;
     WCopy(s.Gateway, gateway);
 
-    std::u16string dns = typed.primaryDns;
+    std::u16string dns = typed.PrimaryDns;
     if (!ValidateIPv4(dns, false))
         return kMsgBadPrimaryDns;
     WCopy(s.PrimaryDNS, dns);
 
-    dns = typed.secondaryDns;
+    dns = typed.SecondaryDns;
     if (!ValidateIPv4(dns, false))
         return kMsgBadSecondaryDns;
     WCopy(s.SecondaryDNS, dns);

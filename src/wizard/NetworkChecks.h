@@ -27,11 +27,11 @@ bool IsGatewayInSubnet(std::u16string_view address, std::u16string_view mask,
 
 // The five edits of the page, as typed.
 struct NetworkEntries {
-    std::u16string address;
-    std::u16string mask;
-    std::u16string gateway;
-    std::u16string primaryDns;
-    std::u16string secondaryDns;
+    std::u16string Address;
+    std::u16string Mask;
+    std::u16string Gateway;
+    std::u16string PrimaryDns;
+    std::u16string SecondaryDns;
 };
 
 // Next on the network page: stores DhcpEnabled; with a fixed address checks

@@ -13,19 +13,19 @@
 namespace orv {
 
 struct NetworkVerdict {
-    int32_t message = 0; // 0 when accepted
-    std::u16string who;  // the other camera, for kMsgAddressOfOtherCamera
+    int32_t Message = 0; // 0 when accepted
+    std::u16string Who;  // the other camera, for kMsgAddressOfOtherCamera
 };
 
 // The PC's addresses as the engine's adapter source lists them (the
 // system's adapters unless a test or --interface put another source).
 std::vector<uint32_t> PcAddressesOf(const CCamEngine& engine);
 
-// What to check beyond the rules. `engine` null: no conflict checks.
+// What to check beyond the rules. `Engine` null: no conflict checks.
 struct ConflictChecks {
-    const CCamEngine* engine = nullptr;
-    NeighbourProbe probe;         // empty: other devices are not asked
-    bool probeSameAddress = true; // false: an address equal to the one in
+    const CCamEngine* Engine = nullptr;
+    NeighbourProbe Probe;         // empty: other devices are not asked
+    bool ProbeSameAddress = true; // false: an address equal to the one in
                                   // the settings before is not probed again
 };
 

@@ -90,10 +90,10 @@ int32_t BackPage(int32_t current, const WizardSettings& s)
 FlowDecision Show(int32_t page)
 {
     FlowDecision d;
-    d.info = FindPageInfo(page);
-    if (d.info) {
-        d.action = FlowAction::ShowPage;
-        d.page = page;
+    d.Info = FindPageInfo(page);
+    if (d.Info) {
+        d.Action = FlowAction::ShowPage;
+        d.Page = page;
     }
     return d;
 }
@@ -103,7 +103,7 @@ FlowDecision Show(int32_t page)
 const PageInfo* FindPageInfo(int32_t code)
 {
     for (const PageInfo& p : kPages) {
-        if (p.code == code)
+        if (p.Code == code)
             return &p;
     }
     return nullptr;
@@ -115,7 +115,7 @@ FlowDecision DecideNavigation(int32_t current, int32_t code, const WizardSetting
     switch (code) {
     case kNavExit: {
         FlowDecision d;
-        d.action = FlowAction::Exit;
+        d.Action = FlowAction::Exit;
         return d;
     }
     case kNavAbout:
@@ -124,23 +124,23 @@ FlowDecision DecideNavigation(int32_t current, int32_t code, const WizardSetting
         return Show(kPageWpsDirect);
     case kNavNext: {
         FlowDecision d = Show(NextPage(current, settings));
-        if (d.action != FlowAction::ShowPage)
+        if (d.Action != FlowAction::ShowPage)
             return d;
         if (current == kPageListCam && HasWpsButton(ModelOf(settings))) {
-            d.afterCreate.hostWpsResult = -1;
+            d.AfterCreate.HostWpsResult = -1;
             if (settings.WpsShow == 1)
-                d.afterCreate.wpsChosen = 1;
+                d.AfterCreate.WpsChosen = 1;
         }
         if (current == kPageWpsFollow)
-            d.before.hostWpsResult = host.pageWpsResult;
+            d.Before.HostWpsResult = host.PageWpsResult;
         return d;
     }
     case kNavBack: {
         FlowDecision d = Show(BackPage(current, settings));
-        if (d.action == FlowAction::ShowPage && current == kPageWirelessFinish
-            && d.page == kPageWpsFollow) {
-            d.presetPageWpsResult = true;
-            d.pageWpsResult = host.wpsResult;
+        if (d.Action == FlowAction::ShowPage && current == kPageWirelessFinish
+            && d.Page == kPageWpsFollow) {
+            d.PresetPageWpsResult = true;
+            d.PageWpsResult = host.WpsResult;
         }
         return d;
     }

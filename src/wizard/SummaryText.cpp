@@ -20,7 +20,7 @@ std::u16string Text(const wchar (&field)[N])
 std::array<std::u16string, 5> SummaryAddressTexts(const WizardSettings& s, SummaryPage page, const ChoiceWords& words)
 {
     if (s.DhcpEnabled == 1) {
-        std::u16string shown = page == SummaryPage::Wireless ? u"" : words.automatic;
+        std::u16string shown = page == SummaryPage::Wireless ? u"" : words.Automatic;
         return {shown, shown, shown, shown, shown};
     }
     return {Text(s.CameraIP), Text(s.SubnetMask), Text(s.Gateway), Text(s.PrimaryDNS),
@@ -34,25 +34,25 @@ std::u16string SummaryPasswordText(const WizardSettings& s)
 
 std::u16string SummaryWirelessText(const WizardSettings& s, const ChoiceWords& words)
 {
-    return WlanOnByNumber(s.WirelessEnableText) ? words.enable : words.disable;
+    return WlanOnByNumber(s.WirelessEnableText) ? words.Enable : words.Disable;
 }
 
 std::u16string SummaryChannelText(const WizardSettings& s, SummaryPage page, const ChoiceWords& words)
 {
     if (page == SummaryPage::WirelessNew && s.WirelessMode == 0)
-        return words.automatic;
+        return words.Automatic;
     return WFromInt(s.Channel);
 }
 
 std::u16string SummaryAuthText(int32_t authType, const ChoiceWords& words)
 {
-    const std::u16string_view names[] = {words.open, words.shared, words.openShared, u"WPA-PSK", u"WPA2", u"WPA/WPA2"};
+    const std::u16string_view names[] = {words.Open, words.Shared, words.OpenShared, u"WPA-PSK", u"WPA2", u"WPA/WPA2"};
     return authType >= 0 && authType < 6 ? std::u16string(names[authType]) : u"";
 }
 
 std::u16string SummaryEncryptText(int32_t encryptionType, const ChoiceWords& words)
 {
-    const std::u16string_view names[] = {words.disable, u"WEP", u"TKIP", u"AES", u"TKIP&AES"};
+    const std::u16string_view names[] = {words.Disable, u"WEP", u"TKIP", u"AES", u"TKIP&AES"};
     return encryptionType >= 0 && encryptionType < 5 ? std::u16string(names[encryptionType]) : u"";
 }
 
@@ -99,7 +99,7 @@ std::u16string SummaryGenericText(PageResult pageResult, const ChoiceWords& word
 
 std::u16string PageErrorText(uint32_t number, const ChoiceWords& words)
 {
-    return FillTwo(words.pageError, U16(std::to_string(number)), u"%2") + u"\r\n" + words.pageErrorAdvice;
+    return FillTwo(words.PageError, U16(std::to_string(number)), u"%2") + u"\r\n" + words.PageErrorAdvice;
 }
 
 } // namespace orv

@@ -74,11 +74,11 @@ int32_t CheckSsid(std::u16string& ssid, bool wirelessOn)
 
 PageCheck ApplyWirelessNext(WirelessEntries& e, WizardSettings& s)
 {
-    if (int32_t msg = CheckSsid(e.ssid, WlanOnByFirstChar(s.WirelessEnableText)))
+    if (int32_t msg = CheckSsid(e.Ssid, WlanOnByFirstChar(s.WirelessEnableText)))
         return Refuse(msg);
-    WCopy(s.ESSID, e.ssid);
-    s.Channel = WToInt(e.channelText);
-    int32_t slot = FindSlot(kSecurityNames, e.securityText);
+    WCopy(s.ESSID, e.Ssid);
+    s.Channel = WToInt(e.ChannelText);
+    int32_t slot = FindSlot(kSecurityNames, e.SecurityText);
     if (slot >= 0)
         s.EncryptionType = slot;
     return {};
@@ -86,20 +86,20 @@ PageCheck ApplyWirelessNext(WirelessEntries& e, WizardSettings& s)
 
 PageCheck ApplyWirelessKeyNext(const WirelessKeyEntries& e, WizardSettings& s)
 {
-    int32_t lenSlot = SlotOrZero(kKeyLenNames, e.keyLenText);
-    int32_t formatSlot = SlotOrZero(kKeyFormatNames, e.keyFormatText);
-    int32_t defSlot = SlotOrZero(kDefKeyNames, e.defKeyText);
+    int32_t lenSlot = SlotOrZero(kKeyLenNames, e.KeyLenText);
+    int32_t formatSlot = SlotOrZero(kKeyFormatNames, e.KeyFormatText);
+    int32_t defSlot = SlotOrZero(kDefKeyNames, e.DefKeyText);
     if (!WlanOnByFirstChar(s.WirelessEnableText))
         return {};
     if (s.EncryptionType == 1) {
         // All four keys are stored and sent, whichever is the default.
         for (int32_t k = 0; k < 4; ++k)
-            if (!IsCameraText(e.keys[k]))
+            if (!IsCameraText(e.Keys[k]))
                 return Refuse(kMsgNotCameraText, kIdKey1 + k);
         // Only four key edits exist: another default key cannot be checked.
         if (defSlot > 3)
             return Refuse(kMsgBadDefaultKey);
-        int32_t msg = CheckWepKey(e.keys[defSlot], lenSlot, formatSlot);
+        int32_t msg = CheckWepKey(e.Keys[defSlot], lenSlot, formatSlot);
         if (msg < 0)
             return Refuse(0);
         if (msg > 0)
@@ -108,13 +108,13 @@ PageCheck ApplyWirelessKeyNext(const WirelessKeyEntries& e, WizardSettings& s)
         s.KeyLength = lenSlot;
         s.KeyFormat = formatSlot;
         for (int32_t k = 0; k < 4; ++k)
-            WCopy(WepSlot(s, k), 64, e.keys[k]);
+            WCopy(WepSlot(s, k), 64, e.Keys[k]);
     } else if (s.EncryptionType == 4) {
-        if (!IsCameraText(e.passKey))
+        if (!IsCameraText(e.PassKey))
             return Refuse(kMsgNotCameraText, kIdPassKey);
-        if (int32_t msg = CheckPassKey(e.passKey))
+        if (int32_t msg = CheckPassKey(e.PassKey))
             return Refuse(msg, kIdPassKey);
-        WCopy(s.PassKey, e.passKey);
+        WCopy(s.PassKey, e.PassKey);
     }
     return {};
 }
@@ -122,13 +122,13 @@ PageCheck ApplyWirelessKeyNext(const WirelessKeyEntries& e, WizardSettings& s)
 PageCheck ApplyWirelessNewNext(WirelessNewEntries& e, WizardSettings& s)
 {
     if (s.WirelessMode != 0)
-        s.Channel = e.channelData;
+        s.Channel = e.ChannelData;
     bool on = WlanOnNewer(s.WirelessEnableText);
-    if (int32_t msg = CheckSsid(e.ssid, on))
+    if (int32_t msg = CheckSsid(e.Ssid, on))
         return Refuse(msg);
-    WCopy(s.ESSID, e.ssid);
+    WCopy(s.ESSID, e.Ssid);
 
-    const std::u16string& key = e.key;
+    const std::u16string& key = e.Key;
     // A key the camera cannot store is refused like any other bad key, and
     // with wireless off it is not kept either.
     const bool storable = IsCameraText(key);

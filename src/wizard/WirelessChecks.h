@@ -11,9 +11,9 @@
 namespace orv {
 
 struct PageCheck {
-    bool proceed = true;  // post Next
-    int32_t message = 0;  // message to show when not proceeding (0: none)
-    int32_t focusId = 0;  // edit to focus with its text selected (0: none)
+    bool Proceed = true;  // post Next
+    int32_t Message = 0;  // message to show when not proceeding (0: none)
+    int32_t FocusId = 0;  // edit to focus with its text selected (0: none)
 };
 
 bool IsHexText(std::u16string_view text);
@@ -23,30 +23,30 @@ bool IsHexText(std::u16string_view text);
 // name is emptied (the page empties its edit too). Returns 0 or 20.
 int32_t CheckSsid(std::u16string& ssid, bool wirelessOn);
 
-// CDlgWireless (older form). `ssid` may be emptied as above.
+// CDlgWireless (older form). `Ssid` may be emptied as above.
 struct WirelessEntries {
-    std::u16string ssid;
-    std::u16string channelText;  // text of the selected channel entry
-    std::u16string securityText; // text of the selected security entry
+    std::u16string Ssid;
+    std::u16string ChannelText;  // text of the selected channel entry
+    std::u16string SecurityText; // text of the selected security entry
 };
 PageCheck ApplyWirelessNext(WirelessEntries& entries, WizardSettings& s);
 
 // CDlgWirelessKey: the texts of its three lists and five edits.
 struct WirelessKeyEntries {
-    std::u16string keyLenText;
-    std::u16string keyFormatText;
-    std::u16string defKeyText;
-    std::u16string keys[4]; // KEY1..KEY4 (ids 1115-1118)
-    std::u16string passKey; // PKEY (id 1119)
+    std::u16string KeyLenText;
+    std::u16string KeyFormatText;
+    std::u16string DefKeyText;
+    std::u16string Keys[4]; // KEY1..KEY4 (ids 1115-1118)
+    std::u16string PassKey; // PKEY (id 1119)
 };
 PageCheck ApplyWirelessKeyNext(const WirelessKeyEntries& entries, WizardSettings& s);
 
 // CDlgWirelessNew: the SSID, the selected channel's item data and the key.
 // The key lands in the WEP slot of DefaultKeyIndex.
 struct WirelessNewEntries {
-    std::u16string ssid;
-    int32_t channelData = 0;
-    std::u16string key;
+    std::u16string Ssid;
+    int32_t ChannelData = 0;
+    std::u16string Key;
 };
 PageCheck ApplyWirelessNewNext(WirelessNewEntries& entries, WizardSettings& s);
 

@@ -38,9 +38,9 @@ WirelessVerdict ApplyWirelessChoice(const WirelessChoice& c, WizardSettings& s)
     WirelessNewEntries typed{c.Essid.value_or(std::u16string(s.ESSID, WLen(s.ESSID, std::size(s.ESSID)))), s.Channel,
         key};
     const PageCheck check = ApplyWirelessNewNext(typed, s);
-    if (check.proceed)
+    if (check.Proceed)
         return {};
-    return {WirelessFault::Entry, check.message, {}};
+    return {WirelessFault::Entry, check.Message, {}};
 }
 
 bool ReadsWireless(const WizardSettings& s)

@@ -75,13 +75,13 @@ ItemList NewerChannelList(bool adhoc, const wchar* channelRange, const ChoiceWor
 {
     if (adhoc)
         return FillChannelList(channelRange);
-    return {{words.automatic, 0}};
+    return {{words.Automatic, 0}};
 }
 
 ItemList FillSecurityList(bool adhoc, const wchar* encryptionText, const wchar* authenticationText,
                           const ChoiceWords& words)
 {
-    ItemList items{{words.none, 0}};
+    ItemList items{{words.None, 0}};
     if (CapChar(encryptionText, 6) == u'1')
         items.push_back({u"WEP", 1});
     if (!adhoc && CapChar(authenticationText, 2) == u'1')
@@ -124,7 +124,7 @@ int32_t SecurityIndexAfterModeClick(int32_t encryptionType, bool adhoc)
 int32_t ChannelIndexFor(const ItemList& entries, int32_t channel)
 {
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (WToInt(entries[i].text) == channel)
+        if (WToInt(entries[i].Text) == channel)
             return static_cast<int32_t>(i);
     }
     return static_cast<int32_t>(entries.size()) - 1;
@@ -160,15 +160,15 @@ ItemList FillDefKeyList(const wchar* text, const ChoiceWords& words)
 {
     ItemList items = SlotsOrFallback(text, kDefKeyNames, 4);
     for (ListItem& item : items)
-        if (item.data >= 0 && item.data < 4)
-            item.text = FillTwo(words.wepKey, WFromInt(item.data + 1), u"%2");
+        if (item.Data >= 0 && item.Data < 4)
+            item.Text = FillTwo(words.WepKey, WFromInt(item.Data + 1), u"%2");
     return items;
 }
 
 std::u16string DefKeyNameOf(std::u16string_view shown, const ChoiceWords& words)
 {
     for (int32_t k = 0; k < 4; ++k)
-        if (shown == FillTwo(words.wepKey, WFromInt(k + 1), u"%2"))
+        if (shown == FillTwo(words.WepKey, WFromInt(k + 1), u"%2"))
             return std::u16string(kDefKeyNames[static_cast<std::size_t>(k)]);
     return std::u16string(shown);
 }
@@ -176,15 +176,15 @@ std::u16string DefKeyNameOf(std::u16string_view shown, const ChoiceWords& words)
 ItemList FillAuthList(bool adhoc, const wchar* authenticationText, const ChoiceWords& words)
 {
     if (adhoc)
-        return {{words.open, 0}, {words.shared, 1}};
+        return {{words.Open, 0}, {words.Shared, 1}};
     ItemList items = FromSlots(authenticationText, kAuthNames, true);
     if (items.empty())
-        return {{words.open, 0}, {words.shard, 1}, {u"WPA_PSK", 3}, {u"WPA2_PSK", 4}};
+        return {{words.Open, 0}, {words.Shard, 1}, {u"WPA_PSK", 3}, {u"WPA2_PSK", 4}};
     // Slots 0-2 are words; the others are the camera's own names.
-    const std::u16string* const wordOfSlot[] = {&words.open, &words.shared, &words.both};
+    const std::u16string* const wordOfSlot[] = {&words.Open, &words.Shared, &words.Both};
     for (ListItem& item : items)
-        if (item.data >= 0 && item.data < 3)
-            item.text = *wordOfSlot[item.data];
+        if (item.Data >= 0 && item.Data < 3)
+            item.Text = *wordOfSlot[item.Data];
     return items;
 }
 
@@ -194,7 +194,7 @@ ItemList FillEncList(int32_t authType, const wchar* encryptionText, const Choice
     ItemList items;
     if (authType == 0) {
         if (offered(7))
-            items.push_back({words.disabled, 0});
+            items.push_back({words.Disabled, 0});
         if (offered(6))
             items.push_back({u"WEP", 1});
     } else if (authType == 1 || authType == 2) {
@@ -214,7 +214,7 @@ ItemList FillEncList(int32_t authType, const wchar* encryptionText, const Choice
 int32_t IndexOfData(const ItemList& items, int32_t data)
 {
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i].data == data)
+        if (items[i].Data == data)
             return static_cast<int32_t>(i);
     }
     return -1;
@@ -224,32 +224,32 @@ int32_t KeepOrFirstEnc(const ItemList& encList, int32_t encryptionType)
 {
     if (IndexOfData(encList, encryptionType) >= 0)
         return encryptionType;
-    return encList.empty() ? 0 : encList.front().data;
+    return encList.empty() ? 0 : encList.front().Data;
 }
 
 KeyEditState SelectEnc(const ItemList& encList, int32_t e, bool wirelessOn, std::u16string& key)
 {
     KeyEditState st;
     if (!encList.empty())
-        st.selected = 0;
+        st.Selected = 0;
     for (std::size_t i = 0; i < encList.size(); ++i) {
-        if (encList[i].data == e)
-            st.selected = static_cast<int32_t>(i); // the last match wins
+        if (encList[i].Data == e)
+            st.Selected = static_cast<int32_t>(i); // the last match wins
     }
     // No entry counts as no encryption: there is nothing to key.
-    int32_t data = st.selected < 0 ? 0 : encList[static_cast<std::size_t>(st.selected)].data;
+    int32_t data = st.Selected < 0 ? 0 : encList[static_cast<std::size_t>(st.Selected)].Data;
     if (data == 0) {
-        st.cleared = true;
-        st.disable = wirelessOn;
+        st.Cleared = true;
+        st.Disable = wirelessOn;
         return st;
     }
-    st.enable = wirelessOn;
+    st.Enable = wirelessOn;
     if (e >= 2 && e <= 4)
-        st.limit = 64;
+        st.Limit = 64;
     else if (e == 0 || e == 1)
-        st.limit = 26;
-    if (st.limit && key.size() > static_cast<std::size_t>(st.limit))
-        key.resize(static_cast<std::size_t>(st.limit));
+        st.Limit = 26;
+    if (st.Limit && key.size() > static_cast<std::size_t>(st.Limit))
+        key.resize(static_cast<std::size_t>(st.Limit));
     return st;
 }
 

@@ -15,8 +15,8 @@
 namespace orv {
 
 struct ListItem {
-    std::u16string text;
-    int32_t data = 0; // item data of the drop-down entry
+    std::u16string Text;
+    int32_t Data = 0; // item data of the drop-down entry
 };
 using ItemList = std::vector<ListItem>;
 
@@ -68,9 +68,9 @@ int32_t ChannelIndexFor(const ItemList& entries, int32_t channel);
 // Older page authentication radios by EncryptionType. Writes AuthType and,
 // for WEP, wepAuth. `apply` false: leave the radios as they are.
 struct AuthRadios {
-    bool apply = false;
-    int32_t checked = -1; // 0 Open, 1 Shared, 2 Both, -1 none checked
-    bool enabled = false;
+    bool Apply = false;
+    int32_t Checked = -1; // 0 Open, 1 Shared, 2 Both, -1 none checked
+    bool Enabled = false;
 };
 AuthRadios ApplyAuthRadios(WizardSettings& s, int32_t& wepAuth);
 
@@ -103,11 +103,11 @@ int32_t KeepOrFirstEnc(const ItemList& encList, int32_t encryptionType);
 
 // Newer page SelectEnc: which entry to select and what the key edit does.
 struct KeyEditState {
-    int32_t selected = -1; // index to select; -1 for an empty list
-    bool cleared = false;  // no encryption: edit emptied, next change not typing
-    bool enable = false;   // enable the key edit (else leave its state)
-    bool disable = false;  // disable the key edit
-    int32_t limit = 0;     // text limit to set, 0 = leave it
+    int32_t Selected = -1; // index to select; -1 for an empty list
+    bool Cleared = false;  // no encryption: edit emptied, next change not typing
+    bool Enable = false;   // enable the key edit (else leave its state)
+    bool Disable = false;  // disable the key edit
+    int32_t Limit = 0;     // text limit to set, 0 = leave it
 };
 // `key` is the page's m_strKey, cut to the limit; the edit then shows it
 // (or is emptied when `cleared`).

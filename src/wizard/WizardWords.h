@@ -12,32 +12,32 @@
 namespace orv {
 
 struct ChoiceWords {
-    std::u16string enable = u"Enable";        // wireless on (summary)
-    std::u16string disable = u"Disable";      // wireless off, no encryption (summary)
-    std::u16string automatic = u"Auto";       // address by DHCP, channel chosen by the router
-    std::u16string none = u"None";            // no security (older wireless page)
-    std::u16string open = u"Open";            // authentication
-    std::u16string shared = u"Shared";        // authentication
-    std::u16string both = u"Both";            // authentication open or shared (list)
-    std::u16string openShared = u"Open & Shared"; // the same on the summary
-    std::u16string shard = u"Shard";          // shared, as the fallback list has always spelt it
-    std::u16string disabled = u"Disabled";    // no encryption (list)
-    std::u16string wepKey = u"WEP Key%1";     // default key list: %1 the key's number, 1-4
+    std::u16string Enable = u"Enable";        // wireless on (summary)
+    std::u16string Disable = u"Disable";      // wireless off, no encryption (summary)
+    std::u16string Automatic = u"Auto";       // address by DHCP, channel chosen by the router
+    std::u16string None = u"None";            // no security (older wireless page)
+    std::u16string Open = u"Open";            // authentication
+    std::u16string Shared = u"Shared";        // authentication
+    std::u16string Both = u"Both";            // authentication open or shared (list)
+    std::u16string OpenShared = u"Open & Shared"; // the same on the summary
+    std::u16string Shard = u"Shard";          // shared, as the fallback list has always spelt it
+    std::u16string Disabled = u"Disabled";    // no encryption (list)
+    std::u16string WepKey = u"WEP Key%1";     // default key list: %1 the key's number, 1-4
     // A page's error with no message of its own: %1 is the result number;
     // the advice follows on a new line.
-    std::u16string pageError = u"Some error occured, error number is %1";
-    std::u16string pageErrorAdvice = u"Please try it again or contact your vendor.";
+    std::u16string PageError = u"Some error occured, error number is %1";
+    std::u16string PageErrorAdvice = u"Please try it again or contact your vendor.";
 };
 
 // What differs when a camera comes back after its settings: %1 is what it
 // answers with, %2 what was applied. How a message names a camera and an
 // address it does not know yet.
 struct ConfirmWords {
-    std::u16string nameDiffers = u"name %1 instead of %2";
-    std::u16string addressDiffers = u"address %1 instead of %2";
-    std::u16string webPortDiffers = u"web port %1 instead of %2";
-    std::u16string someCamera = u"The camera";
-    std::u16string dhcpAddress = u"an address from the DHCP server";
+    std::u16string NameDiffers = u"name %1 instead of %2";
+    std::u16string AddressDiffers = u"address %1 instead of %2";
+    std::u16string WebPortDiffers = u"web port %1 instead of %2";
+    std::u16string SomeCamera = u"The camera";
+    std::u16string DhcpAddress = u"an address from the DHCP server";
 };
 
 const ChoiceWords& EnglishChoiceWords();

@@ -67,10 +67,10 @@ TEST(AddressConflicts, OtherCamerasAndAnsweringDevices)
         return out;
     };
     struct Case {
-        uint32_t address;
-        int32_t message;
-        const char16_t* who;
-        bool probed;
+        uint32_t Address;
+        int32_t Message;
+        const char16_t* Who;
+        bool Probed;
     };
     const Case cases[] = {
         {Ip(198, 18, 1, 51), kMsgAddressOfOtherCamera, u"Gate (02:00:00:00:00:02)", false},
@@ -81,10 +81,10 @@ TEST(AddressConflicts, OtherCamerasAndAnsweringDevices)
     };
     for (const Case& c : cases) {
         asked.clear();
-        const ConflictVerdict v = CheckAddressConflict(engine, MacOf(1), Ip(198, 18, 1, 50), c.address, probe);
-        EXPECT_EQ(v.message, c.message) << Utf8(Ipv4Text(c.address));
-        EXPECT_EQ(Utf8(v.who), Utf8(c.who));
-        EXPECT_EQ(!asked.empty(), c.probed) << Utf8(Ipv4Text(c.address));
+        const ConflictVerdict v = CheckAddressConflict(engine, MacOf(1), Ip(198, 18, 1, 50), c.Address, probe);
+        EXPECT_EQ(v.Message, c.Message) << Utf8(Ipv4Text(c.Address));
+        EXPECT_EQ(Utf8(v.Who), Utf8(c.Who));
+        EXPECT_EQ(!asked.empty(), c.Probed) << Utf8(Ipv4Text(c.Address));
     }
 }
 
@@ -92,10 +92,10 @@ TEST(AddressConflicts, FreeAddressSkipsEverythingTaken)
 {
     const uint32_t pc = Ip(198, 18, 1, 1);
     struct Case {
-        uint32_t mask;
-        std::vector<uint32_t> taken;
-        std::set<uint32_t> answering;
-        std::optional<uint32_t> expected;
+        uint32_t Mask;
+        std::vector<uint32_t> Taken;
+        std::set<uint32_t> Answering;
+        std::optional<uint32_t> Expected;
     };
     const Case cases[] = {
         {Ip(255, 255, 255, 0), {pc}, {}, Ip(198, 18, 1, 2)},
@@ -110,8 +110,8 @@ TEST(AddressConflicts, FreeAddressSkipsEverythingTaken)
         {Ip(255, 255, 255, 252), {pc}, {}, Ip(198, 18, 1, 2)},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ChooseFreeAddress(pc, c.mask, c.taken, Answering(c.answering)), c.expected)
-            << Utf8(Ipv4Text(c.expected.value_or(0)));
+        EXPECT_EQ(ChooseFreeAddress(pc, c.Mask, c.Taken, Answering(c.Answering)), c.Expected)
+            << Utf8(Ipv4Text(c.Expected.value_or(0)));
     }
     // The PC at the top of its subnet: counting wraps past the broadcast
     // and network addresses.
@@ -202,9 +202,9 @@ TEST(AddressConflicts, PlanFinalState)
     List(engine, 3, "C", Ip(198, 18, 1, 52));
     List(engine, 9, "Outside", Ip(198, 18, 1, 90));
     struct Case {
-        const char* what;
-        std::vector<orvcli::PlanRow> rows;
-        std::vector<std::string> refusals;
+        const char* What;
+        std::vector<orvcli::PlanRow> Rows;
+        std::vector<std::string> Refusals;
     };
     const Case cases[] = {
         {"swap", {Row(2, 1, u"198.18.1.51"), Row(3, 2, u"198.18.1.50")}, {"", ""}},
@@ -221,12 +221,12 @@ TEST(AddressConflicts, PlanFinalState)
         {"keeping its own address", {Row(2, 1, u"198.18.1.50")}, {""}},
     };
     for (const Case& c : cases) {
-        std::vector<orvcli::PlanRow> rows = c.rows;
+        std::vector<orvcli::PlanRow> rows = c.Rows;
         std::vector<int> recordOf;
         for (const orvcli::PlanRow& r : rows)
             recordOf.push_back(engine.FindRecord(MacOf(static_cast<uint32_t>(std::stoul(r.MacKey.substr(4), nullptr, 16)))));
         const orvcli::PlanAddressCheck check = orvcli::CheckPlanAddresses(rows, recordOf, engine, Answering({}));
-        EXPECT_EQ(check.Refusals, c.refusals) << c.what;
+        EXPECT_EQ(check.Refusals, c.Refusals) << c.What;
     }
 }
 
@@ -238,8 +238,8 @@ namespace {
 TEST(AddressConflicts, PlanRowsKeepTheAddressRules)
 {
     struct Case {
-        const char* cells; // ip,mask,gateway,dhcp
-        const char* error; // "" accepted
+        const char* Cells; // ip,mask,gateway,dhcp
+        const char* Error; // "" accepted
     };
     const Case cases[] = {
         {"198.18.1.60,255.255.255.0,198.18.1.1,", ""},
@@ -255,11 +255,11 @@ TEST(AddressConflicts, PlanRowsKeepTheAddressRules)
     };
     for (const Case& c : cases) {
         const orvcli::Plan plan = orvcli::ReadPlan(std::string("mac,ip,mask,gateway,dhcp\n02:00:00:00:00:01,") +
-                                                   c.cells + "\n");
+                                                   c.Cells + "\n");
         ASSERT_EQ(plan.Rows.size(), 1u) << plan.Error;
-        EXPECT_EQ(plan.Rows[0].Error.rfind(c.error, 0), 0u) << c.cells << ": " << plan.Rows[0].Error;
-        if (!*c.error) {
-            EXPECT_EQ(plan.Rows[0].Error, "") << c.cells;
+        EXPECT_EQ(plan.Rows[0].Error.rfind(c.Error, 0), 0u) << c.Cells << ": " << plan.Rows[0].Error;
+        if (!*c.Error) {
+            EXPECT_EQ(plan.Rows[0].Error, "") << c.Cells;
         }
     }
 }

@@ -15,12 +15,12 @@ namespace {
 const std::vector<uint32_t> kPc = {0xC6120101u, 0x0A090807u};
 
 struct Case {
-    const char16_t* ip;
-    const char16_t* mask;
-    const char16_t* gw;
-    const char16_t* dns1;
-    const char16_t* dns2;
-    int32_t message; // 0: accepted
+    const char16_t* Ip;
+    const char16_t* Mask;
+    const char16_t* Gw;
+    const char16_t* Dns1;
+    const char16_t* Dns2;
+    int32_t Message; // 0: accepted
 };
 
 TEST(AddressRules, FixedAddressTable)
@@ -77,10 +77,10 @@ TEST(AddressRules, FixedAddressTable)
     };
     for (const Case& c : cases) {
         WizardSettings s;
-        const NetworkEntries typed{c.ip, c.mask, c.gw, c.dns1, c.dns2};
-        EXPECT_EQ(ApplyNetworkChoice(false, typed, s, kPc), c.message)
-            << Utf8(c.ip) << "/" << Utf8(c.mask) << " gw " << Utf8(c.gw) << " dns " << Utf8(c.dns1) << ","
-            << Utf8(c.dns2);
+        const NetworkEntries typed{c.Ip, c.Mask, c.Gw, c.Dns1, c.Dns2};
+        EXPECT_EQ(ApplyNetworkChoice(false, typed, s, kPc), c.Message)
+            << Utf8(c.Ip) << "/" << Utf8(c.Mask) << " gw " << Utf8(c.Gw) << " dns " << Utf8(c.Dns1) << ","
+            << Utf8(c.Dns2);
     }
 }
 
@@ -96,8 +96,8 @@ TEST(AddressRules, EveryMessageHasItsFieldAndText)
     const CProfileFile none;
     const auto skin = LoadProfile(std::string(ORVANTA_SOURCE_DIR) + "/data/Orvanta.ini");
     struct Row {
-        int32_t message;
-        int field;
+        int32_t Message;
+        int Field;
     };
     const Row rows[] = {
         {kMsgAddressThisNetwork, 0}, {kMsgAddressLoopback, 0}, {kMsgAddressMulticast, 0},
@@ -107,13 +107,13 @@ TEST(AddressRules, EveryMessageHasItsFieldAndText)
         {kMsgOfferForeignSubnet, -1}, {kMsgOfferSharedAddress, -1}, {kMsgBadGateway, 2},
     };
     for (const Row& r : rows) {
-        EXPECT_EQ(NetworkFieldOf(r.message), r.field) << r.message;
+        EXPECT_EQ(NetworkFieldOf(r.Message), r.Field) << r.Message;
         // A skin without the text still says what is wrong; the default
         // skin carries exactly the built-in text.
-        if (r.message >= kMsgAddressThisNetwork) {
-            const std::u16string builtin = MessageText(none, r.message);
-            EXPECT_EQ(builtin.find(u"error number"), std::u16string::npos) << r.message;
-            EXPECT_EQ(Utf8(MessageText(*skin, r.message)), Utf8(builtin)) << r.message;
+        if (r.Message >= kMsgAddressThisNetwork) {
+            const std::u16string builtin = MessageText(none, r.Message);
+            EXPECT_EQ(builtin.find(u"error number"), std::u16string::npos) << r.Message;
+            EXPECT_EQ(Utf8(MessageText(*skin, r.Message)), Utf8(builtin)) << r.Message;
         }
     }
     EXPECT_EQ(FillMessage(u"used by the camera %1.", u"Hall (02:00:00:00:00:01)"),

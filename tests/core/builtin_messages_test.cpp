@@ -34,9 +34,9 @@ TEST(BuiltinMessages, FallbackDefaultSkinAndOverride)
 TEST(BuiltinMessages, EveryRowAgreesWithTheDefaultSkin)
 {
     struct Row {
-        const char* name;
-        int number;
-        std::u16string_view text;
+        const char* Name;
+        int Number;
+        std::u16string_view Text;
     };
     static constexpr Row kRows[] = {
 #define ORV_MESSAGE(name, number, text) {#name, number, text},
@@ -46,14 +46,14 @@ TEST(BuiltinMessages, EveryRowAgreesWithTheDefaultSkin)
     const CProfileFile none;
     const auto skin = LoadProfile(std::string(ORVANTA_SOURCE_DIR) + "/data/Orvanta.ini");
     for (const Row& row : kRows) {
-        SCOPED_TRACE(row.name);
-        const std::u16string generic = u"Some error occurred, error number is " + WFromInt(row.number) + u".";
-        EXPECT_EQ(BuiltinMessageText(row.number), row.text);
-        EXPECT_NE(MessageText(*skin, row.number), generic);
-        if (row.text.empty())
-            EXPECT_EQ(MessageText(none, row.number), generic);
+        SCOPED_TRACE(row.Name);
+        const std::u16string generic = u"Some error occurred, error number is " + WFromInt(row.Number) + u".";
+        EXPECT_EQ(BuiltinMessageText(row.Number), row.Text);
+        EXPECT_NE(MessageText(*skin, row.Number), generic);
+        if (row.Text.empty())
+            EXPECT_EQ(MessageText(none, row.Number), generic);
         else
-            EXPECT_EQ(MessageText(none, row.number), MessageText(*skin, row.number));
+            EXPECT_EQ(MessageText(none, row.Number), MessageText(*skin, row.Number));
     }
 }
 

@@ -121,8 +121,8 @@ TEST(CameraText, FilesStillFollowTheLocale)
 TEST(CameraText, WhatACameraCanStore)
 {
     const struct {
-        std::u16string text;
-        std::size_t firstRefused;
+        std::u16string Text;
+        std::size_t FirstRefused;
     } cases[] = {
         {u"", std::u16string::npos},
         {u"admin", std::u16string::npos},
@@ -134,9 +134,9 @@ TEST(CameraText, WhatACameraCanStore)
         {u"ok\U0001F600", 2},          // emoji: a surrogate pair
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(Utf8(c.text));
-        EXPECT_EQ(FindNonCameraChar(c.text), c.firstRefused);
-        EXPECT_EQ(IsCameraText(c.text), c.firstRefused == std::u16string::npos);
+        SCOPED_TRACE(Utf8(c.Text));
+        EXPECT_EQ(FindNonCameraChar(c.Text), c.FirstRefused);
+        EXPECT_EQ(IsCameraText(c.Text), c.FirstRefused == std::u16string::npos);
     }
     EXPECT_EQ(CameraBytes(u"K\u00e4m"), "K\xE4m");
     EXPECT_EQ(CameraTextFromBytes("a\xE4\0z", 4), u"a\u00e4");

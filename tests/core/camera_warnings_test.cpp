@@ -44,10 +44,10 @@ TEST(CameraWarnings, SecondDifferentAnswerForOneMacIsEvidence)
     otherHeader.Seq[0] ^= 1;
     otherHeader.Address[0] ^= 1;
     struct Case {
-        const char* what;
-        CamRecord second;
-        bool shared;
-        std::vector<Ipv4Bytes> evidence;
+        const char* What;
+        CamRecord Second;
+        bool Shared;
+        std::vector<Ipv4Bytes> Evidence;
     } cases[] = {
         {"the same answer again", first, false, {}},
         {"the same camera heard on a second adapter", Answer(1, {198, 18, 1, 50}, "Hall", 1), false, {}},
@@ -57,17 +57,17 @@ TEST(CameraWarnings, SecondDifferentAnswerForOneMacIsEvidence)
         {"another payload byte", otherByte, true, {{198, 18, 1, 50}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(c.What);
         CCamEngine e;
-        const CamRecord answers[] = {first, c.second, Answer(2, {198, 18, 1, 60})};
+        const CamRecord answers[] = {first, c.Second, Answer(2, {198, 18, 1, 60})};
         ASSERT_EQ(e.AddRecords(answers), 2); // one record per MAC either way
         const std::optional<FoundCamera> camera = e.Record(0);
         ASSERT_TRUE(camera);
         EXPECT_EQ(Utf8(camera->Name()), "Hall") << "the first answer stays the record";
-        EXPECT_EQ(camera->MacShared(), c.shared);
-        EXPECT_EQ(camera->SharedMacWith(), c.evidence);
+        EXPECT_EQ(camera->MacShared(), c.Shared);
+        EXPECT_EQ(camera->SharedMacWith(), c.Evidence);
         EXPECT_FALSE(e.Record(1)->MacShared());
-        EXPECT_EQ(WarnAboutCameras(e, nullptr)[0].MacShared(), c.shared);
+        EXPECT_EQ(WarnAboutCameras(e, nullptr)[0].MacShared(), c.Shared);
     }
 }
 
@@ -159,13 +159,13 @@ TEST(CameraWarnings, ARecordWithTheCamerasOwnMacIsThatCameraNotAnother)
     const std::vector<CameraWarnings> w = JudgeCameras(cameras, nullptr);
     ASSERT_EQ(w.size(), 5u);
     struct Expect {
-        std::vector<int32_t> named;
-        int32_t count;
+        std::vector<int32_t> Named;
+        int32_t Count;
     };
     const Expect expected[] = {{{2}, 1}, {{2}, 1}, {{0}, 1}, {{}, 0}, {{}, 0}};
     for (std::size_t i = 0; i < w.size(); ++i) {
-        EXPECT_EQ(w[i].SameAddress, expected[i].named) << i;
-        EXPECT_EQ(w[i].SameAddressCount, expected[i].count) << i;
+        EXPECT_EQ(w[i].SameAddress, expected[i].Named) << i;
+        EXPECT_EQ(w[i].SameAddressCount, expected[i].Count) << i;
     }
     EXPECT_FALSE(w[3].Any()) << "a camera alone on its address, twice listed, shares nothing";
 }

@@ -26,11 +26,11 @@ TEST(ChangeConfirm, AnswerIsJudgedByNameAddressAndPort)
 {
     const uint8_t at60[4] = {198, 18, 1, 60}, at61[4] = {198, 18, 1, 61};
     struct Case {
-        const char* what;
-        AppliedChange change;
-        CamRecord answer;
-        ConfirmState state;
-        const char* differences;
+        const char* What;
+        AppliedChange Change;
+        CamRecord Answer;
+        ConfirmState State;
+        const char* Differences;
     } cases[] = {
         {"as applied", Change("Front door", "198.18.1.60", 0, 80), orvtest::MakeCameraRecord(1, "M", "Front door", at60),
             ConfirmState::Confirmed, ""},
@@ -47,10 +47,10 @@ TEST(ChangeConfirm, AnswerIsJudgedByNameAddressAndPort)
             ConfirmState::Confirmed, ""},
     };
     for (const Case& c : cases) {
-        const ConfirmFinding f = JudgeAnswer(c.change, FoundCamera(c.answer), 7);
-        EXPECT_EQ(f.State, c.state) << c.what;
-        EXPECT_EQ(Utf8(JoinDifferences(f.Differences)), c.differences) << c.what;
-        EXPECT_EQ(f.Record, 7) << c.what;
+        const ConfirmFinding f = JudgeAnswer(c.Change, FoundCamera(c.Answer), 7);
+        EXPECT_EQ(f.State, c.State) << c.What;
+        EXPECT_EQ(Utf8(JoinDifferences(f.Differences)), c.Differences) << c.What;
+        EXPECT_EQ(f.Record, 7) << c.What;
     }
 }
 

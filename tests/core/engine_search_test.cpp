@@ -33,10 +33,10 @@ TEST(DiscoveryPacket, ReplyRules)
     EXPECT_TRUE(IsAcceptedReply(good, 22, req));
 
     struct Case {
-        const char* what;
-        std::size_t offset;
-        uint8_t value;
-        int length;
+        const char* What;
+        std::size_t Offset;
+        uint8_t Value;
+        int Length;
     } cases[] = {
         {"magic", 0, 0xFD, 334},
         {"seq low", 2, 0x02, 334},
@@ -49,8 +49,8 @@ TEST(DiscoveryPacket, ReplyRules)
     };
     for (const Case& c : cases) {
         CamRecord r = good;
-        r.Bytes()[c.offset] = c.value;
-        EXPECT_FALSE(IsAcceptedReply(r, c.length, req)) << c.what;
+        r.Bytes()[c.Offset] = c.Value;
+        EXPECT_FALSE(IsAcceptedReply(r, c.Length, req)) << c.What;
     }
 }
 

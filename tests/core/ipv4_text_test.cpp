@@ -16,8 +16,8 @@ namespace {
 TEST(Ipv4Text, ReadsOnlyWhatTheSocketCallsRead)
 {
     struct Case {
-        std::string text;
-        std::optional<Ipv4Bytes> ip;
+        std::string Text;
+        std::optional<Ipv4Bytes> Ip;
     };
     const Case cases[] = {
         {"198.18.1.50", Ipv4Bytes{198, 18, 1, 50}},
@@ -40,11 +40,11 @@ TEST(Ipv4Text, ReadsOnlyWhatTheSocketCallsRead)
         {std::string("1.2.3.4\0", 8), std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ParseIpv4(c.text), c.ip) << '"' << c.text << '"';
+        EXPECT_EQ(ParseIpv4(c.Text), c.Ip) << '"' << c.Text << '"';
         // The system's reader agrees on every case.
         in_addr a{};
-        const bool system = c.text.find('\0') == std::string::npos && inet_pton(AF_INET, c.text.c_str(), &a) == 1;
-        EXPECT_EQ(system, c.ip.has_value()) << '"' << c.text << '"';
+        const bool system = c.Text.find('\0') == std::string::npos && inet_pton(AF_INET, c.Text.c_str(), &a) == 1;
+        EXPECT_EQ(system, c.Ip.has_value()) << '"' << c.Text << '"';
     }
     static_assert(Ipv4Number(Ipv4Bytes{198, 18, 1, 50}) == 0xC6120132u);
 }

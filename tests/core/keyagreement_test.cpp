@@ -156,8 +156,8 @@ TEST(KeyAgreement, PeerValuesAreNotValidated)
 {
     const Bytes random = RandomExponent();
     const struct {
-        Bytes exponent, peer;
-        std::pair<int, Bytes> want;
+        Bytes Exponent, Peer;
+        std::pair<int, Bytes> Want;
     } cases[] = {
         {random, {0}, {0, {}}},
         {random, {}, {0, {}}},
@@ -165,8 +165,8 @@ TEST(KeyAgreement, PeerValuesAreNotValidated)
         {{1}, {0, 0, 0x01, 0x00}, {2, {0x01, 0x00}}},
     };
     for (const auto& c : cases) {
-        PublicFrom(c.exponent);
-        EXPECT_EQ(Secret(c.peer), c.want);
+        PublicFrom(c.Exponent);
+        EXPECT_EQ(Secret(c.Peer), c.Want);
     }
     // p - 1 and p + 1 are used as they come, too.
     Bn p;

@@ -18,9 +18,9 @@ TEST(LittleEndian, ReadsFieldsLowByteFirstAndRefusesShortOnes)
 {
     const std::span<const uint8_t> bytes(kBytes);
     struct Case {
-        std::size_t at;
-        std::optional<uint16_t> u16;
-        std::optional<uint32_t> u32;
+        std::size_t At;
+        std::optional<uint16_t> U16;
+        std::optional<uint32_t> U32;
     };
     constexpr std::size_t kHuge = std::numeric_limits<std::size_t>::max();
     const Case cases[] = {
@@ -34,8 +34,8 @@ TEST(LittleEndian, ReadsFieldsLowByteFirstAndRefusesShortOnes)
         {kHuge, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ReadLe16(bytes, c.at), c.u16) << c.at;
-        EXPECT_EQ(ReadLe32(bytes, c.at), c.u32) << c.at;
+        EXPECT_EQ(ReadLe16(bytes, c.At), c.U16) << c.At;
+        EXPECT_EQ(ReadLe32(bytes, c.At), c.U32) << c.At;
     }
     EXPECT_EQ(ReadLe16({}, 0), std::nullopt);
     static_assert(ReadLe<3>(std::span<const uint8_t>(kBytes), 1) == 0x1234FEu);

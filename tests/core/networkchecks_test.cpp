@@ -7,10 +7,10 @@ using namespace orv;
 TEST(NetworkChecks, ValidateIPv4Table)
 {
     struct Case {
-        const char16_t* typed;
-        bool strict;
-        bool valid;
-        const char16_t* normalised; // when valid
+        const char16_t* Typed;
+        bool Strict;
+        bool Valid;
+        const char16_t* Normalised; // when valid
     };
     const Case cases[] = {
         {u"192.168.001.010", true, true, u"192.168.1.10"},
@@ -40,20 +40,20 @@ TEST(NetworkChecks, ValidateIPv4Table)
         {u"....", false, false, nullptr},
     };
     for (const Case& c : cases) {
-        std::u16string text = c.typed;
-        EXPECT_EQ(ValidateIPv4(text, c.strict), c.valid) << Utf8(c.typed) << " strict " << c.strict;
-        if (c.valid)
-            EXPECT_EQ(Utf8(text), Utf8(c.normalised)) << Utf8(c.typed);
+        std::u16string text = c.Typed;
+        EXPECT_EQ(ValidateIPv4(text, c.Strict), c.Valid) << Utf8(c.Typed) << " strict " << c.Strict;
+        if (c.Valid)
+            EXPECT_EQ(Utf8(text), Utf8(c.Normalised)) << Utf8(c.Typed);
         else
-            EXPECT_EQ(text, c.typed) << "a refused text is left as typed";
+            EXPECT_EQ(text, c.Typed) << "a refused text is left as typed";
     }
 }
 
 TEST(NetworkChecks, MaskTable)
 {
     struct Case {
-        const char16_t* mask;
-        bool valid;
+        const char16_t* Mask;
+        bool Valid;
     };
     const Case cases[] = {
         {u"255.255.255.0", true},   {u"255.255.255.252", true}, {u"128.0.0.0", true},
@@ -62,16 +62,16 @@ TEST(NetworkChecks, MaskTable)
         {u"0.0.0.0", true},          {u"junk", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(IsValidMask(c.mask), c.valid) << Utf8(c.mask);
+        EXPECT_EQ(IsValidMask(c.Mask), c.Valid) << Utf8(c.Mask);
 }
 
 TEST(NetworkChecks, GatewayTable)
 {
     struct Case {
-        const char16_t* address;
-        const char16_t* mask;
-        const char16_t* gateway;
-        bool inside;
+        const char16_t* Address;
+        const char16_t* Mask;
+        const char16_t* Gateway;
+        bool Inside;
     };
     const Case cases[] = {
         {u"192.168.1.10", u"255.255.255.0", u"192.168.1.1", true},
@@ -85,7 +85,7 @@ TEST(NetworkChecks, GatewayTable)
         {u"200.1.1.1", u"255.255.255.252", u"200.1.1.3", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(IsGatewayInSubnet(c.address, c.mask, c.gateway), c.inside) << Utf8(c.gateway);
+        EXPECT_EQ(IsGatewayInSubnet(c.Address, c.Mask, c.Gateway), c.Inside) << Utf8(c.Gateway);
 }
 
 TEST(NetworkChecks, NextChecksInOrderAndStoresAcceptedFields)
@@ -93,11 +93,11 @@ TEST(NetworkChecks, NextChecksInOrderAndStoresAcceptedFields)
     const NetworkEntries good{u"192.168.001.010", u"255.255.255.0", u"192.168.1.1", u"8.8.8.8",
                               u""};
     struct Case {
-        NetworkEntries typed;
-        int32_t message;
-        const char* storedIp;      // what the settings hold afterwards
-        const char* storedMask;
-        const char* storedGateway;
+        NetworkEntries Typed;
+        int32_t Message;
+        const char* StoredIp;      // what the settings hold afterwards
+        const char* StoredMask;
+        const char* StoredGateway;
     };
     auto with = [&](auto member, const char16_t* value) {
         NetworkEntries e = good;
@@ -106,28 +106,28 @@ TEST(NetworkChecks, NextChecksInOrderAndStoresAcceptedFields)
     };
     const Case cases[] = {
         {good, 0, "192.168.1.10", "255.255.255.0", "192.168.1.1"},
-        {with(&NetworkEntries::gateway, u""), 0, "192.168.1.10", "255.255.255.0", ""},
-        {with(&NetworkEntries::gateway, u"0.0.0.0"), 0, "192.168.1.10", "255.255.255.0", "0.0.0.0"},
-        {with(&NetworkEntries::address, u"0.0.0.0"), 54, "old", "old", "old"},
-        {with(&NetworkEntries::address, u"1.2.3"), 54, "old", "old", "old"},
-        {with(&NetworkEntries::mask, u"255.255.255.254"), 55, "192.168.1.10", "old", "old"},
-        {with(&NetworkEntries::mask, u""), 55, "192.168.1.10", "old", "old"},
-        {with(&NetworkEntries::gateway, u"192.168.1.255"), 56, "192.168.1.10", "255.255.255.0", "old"},
-        {with(&NetworkEntries::gateway, u"1.2.x.4"), 56, "192.168.1.10", "255.255.255.0", "old"},
-        {with(&NetworkEntries::primaryDns, u"8.8.8"), 57, "192.168.1.10", "255.255.255.0", "192.168.1.1"},
-        {with(&NetworkEntries::secondaryDns, u"1.1.1.1.1"), 58, "192.168.1.10", "255.255.255.0", "192.168.1.1"},
+        {with(&NetworkEntries::Gateway, u""), 0, "192.168.1.10", "255.255.255.0", ""},
+        {with(&NetworkEntries::Gateway, u"0.0.0.0"), 0, "192.168.1.10", "255.255.255.0", "0.0.0.0"},
+        {with(&NetworkEntries::Address, u"0.0.0.0"), 54, "old", "old", "old"},
+        {with(&NetworkEntries::Address, u"1.2.3"), 54, "old", "old", "old"},
+        {with(&NetworkEntries::Mask, u"255.255.255.254"), 55, "192.168.1.10", "old", "old"},
+        {with(&NetworkEntries::Mask, u""), 55, "192.168.1.10", "old", "old"},
+        {with(&NetworkEntries::Gateway, u"192.168.1.255"), 56, "192.168.1.10", "255.255.255.0", "old"},
+        {with(&NetworkEntries::Gateway, u"1.2.x.4"), 56, "192.168.1.10", "255.255.255.0", "old"},
+        {with(&NetworkEntries::PrimaryDns, u"8.8.8"), 57, "192.168.1.10", "255.255.255.0", "192.168.1.1"},
+        {with(&NetworkEntries::SecondaryDns, u"1.1.1.1.1"), 58, "192.168.1.10", "255.255.255.0", "192.168.1.1"},
     };
     for (const Case& c : cases) {
         WizardSettings s;
         for (auto* f : {&s.CameraIP, &s.SubnetMask, &s.Gateway, &s.PrimaryDNS, &s.SecondaryDNS})
             WCopy(*f, u"old");
         s.DhcpEnabled = 1;
-        EXPECT_EQ(ApplyNetworkEntries(false, c.typed, s), c.message) << c.message;
+        EXPECT_EQ(ApplyNetworkEntries(false, c.Typed, s), c.Message) << c.Message;
         EXPECT_EQ(s.DhcpEnabled, 0);
-        EXPECT_EQ(Utf8(s.CameraIP), c.storedIp) << c.message;
-        EXPECT_EQ(Utf8(s.SubnetMask), c.storedMask) << c.message;
-        EXPECT_EQ(Utf8(s.Gateway), c.storedGateway) << c.message;
-        if (c.message == 0) {
+        EXPECT_EQ(Utf8(s.CameraIP), c.StoredIp) << c.Message;
+        EXPECT_EQ(Utf8(s.SubnetMask), c.StoredMask) << c.Message;
+        EXPECT_EQ(Utf8(s.Gateway), c.StoredGateway) << c.Message;
+        if (c.Message == 0) {
             EXPECT_EQ(Utf8(s.PrimaryDNS), "8.8.8.8");
             EXPECT_EQ(Utf8(s.SecondaryDNS), "") << "an empty DNS is stored empty";
         }

@@ -58,8 +58,8 @@ TEST_F(Request, EveryOperationHasItsSizeAndHeader)
 TEST_F(Request, CameraAddressTextToFourBytes)
 {
     const struct {
-        const char16_t* text;
-        std::vector<uint8_t> want;
+        const char16_t* Text;
+        std::vector<uint8_t> Want;
     } cases[] = {
         {u"", {0, 0, 0, 0}},
         {u"10.1", {10, 1, 0, 0}},
@@ -67,8 +67,8 @@ TEST_F(Request, CameraAddressTextToFourBytes)
         {u"300.1.2.3", {44, 1, 2, 3}},
     };
     for (const auto& c : cases) {
-        const auto req = Send(kOpReset, u"a", u"b", c.text);
-        EXPECT_EQ(std::vector<uint8_t>(req.begin() + 12, req.begin() + 16), c.want) << Utf8(c.text);
+        const auto req = Send(kOpReset, u"a", u"b", c.Text);
+        EXPECT_EQ(std::vector<uint8_t>(req.begin() + 12, req.begin() + 16), c.Want) << Utf8(c.Text);
     }
 }
 

@@ -12,31 +12,31 @@ namespace {
 // The settings a transition looks at, with defaults of a wireless camera that
 // can be read back (capability 168) and knows no WPS.
 struct Cond {
-    int32_t wlan = 1;
-    bool c168 = true;
-    bool c178 = false;
-    bool c193 = false;
-    int32_t wpsShow = 0;
-    int32_t onlyNew = 0;
-    int32_t wpsChosen = 0;
-    const char16_t* model = u"IPCam";
+    int32_t Wlan = 1;
+    bool C168 = true;
+    bool C178 = false;
+    bool C193 = false;
+    int32_t WpsShow = 0;
+    int32_t OnlyNew = 0;
+    int32_t WpsChosen = 0;
+    const char16_t* Model = u"IPCam";
 };
 
 WizardSettings Make(const Cond& c)
 {
     WizardSettings s;
-    s.WlanEnabled = c.wlan;
+    s.WlanEnabled = c.Wlan;
     int32_t n = 5; // capabilities sit anywhere in the table
-    if (c.c168)
+    if (c.C168)
         s.Capabilities[n++] = kCapWireless;
-    if (c.c178)
+    if (c.C178)
         s.Capabilities[n++] = kCapWps;
-    if (c.c193)
+    if (c.C193)
         s.Capabilities[63] = kCapWpsAlt;
-    s.WpsShow = c.wpsShow;
-    s.OnlyWirelessNew = c.onlyNew;
-    s.WpsChosen = c.wpsChosen;
-    WCopy(s.Model, c.model);
+    s.WpsShow = c.WpsShow;
+    s.OnlyWirelessNew = c.OnlyNew;
+    s.WpsChosen = c.WpsChosen;
+    WCopy(s.Model, c.Model);
     return s;
 }
 
@@ -44,27 +44,27 @@ constexpr int32_t kIgnore = -1;
 constexpr int32_t kExit = -2;
 
 struct Row {
-    int32_t current;
-    int32_t code;
-    Cond cond;
-    int32_t expected; // page code, kIgnore or kExit
+    int32_t Current;
+    int32_t Code;
+    Cond Given;
+    int32_t Expected; // page code, kIgnore or kExit
 };
 
 std::string Describe(const Row& r)
 {
-    return "page " + std::to_string(r.current) + " code " + std::to_string(r.code)
-        + " wlan " + std::to_string(r.cond.wlan) + " caps " + std::to_string(r.cond.c168)
-        + std::to_string(r.cond.c178) + std::to_string(r.cond.c193) + " wpsShow "
-        + std::to_string(r.cond.wpsShow) + " onlyNew " + std::to_string(r.cond.onlyNew)
-        + " wpsChosen " + std::to_string(r.cond.wpsChosen);
+    return "page " + std::to_string(r.Current) + " code " + std::to_string(r.Code)
+        + " wlan " + std::to_string(r.Given.Wlan) + " caps " + std::to_string(r.Given.C168)
+        + std::to_string(r.Given.C178) + std::to_string(r.Given.C193) + " wpsShow "
+        + std::to_string(r.Given.WpsShow) + " onlyNew " + std::to_string(r.Given.OnlyNew)
+        + " wpsChosen " + std::to_string(r.Given.WpsChosen);
 }
 
 int32_t Outcome(const FlowDecision& d)
 {
-    switch (d.action) {
+    switch (d.Action) {
     case FlowAction::Ignore: return kIgnore;
     case FlowAction::Exit: return kExit;
-    case FlowAction::ShowPage: return d.page;
+    case FlowAction::ShowPage: return d.Page;
     }
     return kIgnore - 10;
 }
@@ -72,32 +72,32 @@ int32_t Outcome(const FlowDecision& d)
 void CheckRows(const std::vector<Row>& rows)
 {
     for (const Row& r : rows) {
-        WizardSettings s = Make(r.cond);
+        WizardSettings s = Make(r.Given);
         FlowHost host{7, 8}; // distinctive values that must not leak into plain rows
-        FlowDecision d = DecideNavigation(r.current, r.code, s, host);
-        EXPECT_EQ(Outcome(d), r.expected) << Describe(r);
-        if (d.action == FlowAction::ShowPage) {
-            ASSERT_NE(d.info, nullptr) << Describe(r);
-            EXPECT_EQ(d.info->code, d.page) << Describe(r);
+        FlowDecision d = DecideNavigation(r.Current, r.Code, s, host);
+        EXPECT_EQ(Outcome(d), r.Expected) << Describe(r);
+        if (d.Action == FlowAction::ShowPage) {
+            ASSERT_NE(d.Info, nullptr) << Describe(r);
+            EXPECT_EQ(d.Info->Code, d.Page) << Describe(r);
         }
     }
 }
 
-Cond Wps178(int32_t wpsShow, int32_t onlyNew) { Cond c; c.c178 = true; c.wpsShow = wpsShow; c.onlyNew = onlyNew; return c; }
-Cond Wps193(int32_t wpsShow, int32_t onlyNew) { Cond c; c.c193 = true; c.wpsShow = wpsShow; c.onlyNew = onlyNew; return c; }
-Cond Chosen(int32_t chosen, int32_t onlyNew) { Cond c; c.wpsChosen = chosen; c.onlyNew = onlyNew; return c; }
+Cond Wps178(int32_t wpsShow, int32_t onlyNew) { Cond c; c.C178 = true; c.WpsShow = wpsShow; c.OnlyNew = onlyNew; return c; }
+Cond Wps193(int32_t wpsShow, int32_t onlyNew) { Cond c; c.C193 = true; c.WpsShow = wpsShow; c.OnlyNew = onlyNew; return c; }
+Cond Chosen(int32_t chosen, int32_t onlyNew) { Cond c; c.WpsChosen = chosen; c.OnlyNew = onlyNew; return c; }
 
 } // namespace
 
 TEST(PageFlow, NextTableInConditionOrder)
 {
     Cond noWlan;
-    noWlan.wlan = 0;
-    noWlan.c168 = false; // WlanEnabled 0 is tested before capability 168
+    noWlan.Wlan = 0;
+    noWlan.C168 = false; // WlanEnabled 0 is tested before capability 168
     Cond no168 = Wps178(1, 1);
-    no168.c168 = false;
+    no168.C168 = false;
     Cond plainWlan; // 168 only
-    plainWlan.wpsShow = 1;
+    plainWlan.WpsShow = 1;
     CheckRows({
         {0, kNavNext, {}, 1},
         {1, kNavNext, {}, 2},
@@ -177,15 +177,15 @@ TEST(PageFlow, OnlyTheNamedTransitionsWriteAnything)
     for (int32_t page = -1; page <= 18; ++page) {
         for (int32_t code : {kNavBack, kNavNext, kNavExit, kNavAbout, kNavWps, 1527}) {
             Cond c = Wps178(1, 0);
-            c.wpsChosen = 1;
+            c.WpsChosen = 1;
             FlowDecision d = DecideNavigation(page, code, Make(c), FlowHost{3, 4});
             bool handOverToHost = page == 14 && code == kNavNext;
             bool handOverToPage = page == 11 && code == kNavBack;
-            EXPECT_EQ(d.before.hostWpsResult.has_value(), handOverToHost) << page << " " << code;
-            EXPECT_FALSE(d.before.wpsChosen.has_value()) << page << " " << code;
-            EXPECT_FALSE(d.afterCreate.hostWpsResult.has_value()) << page << " " << code;
-            EXPECT_FALSE(d.afterCreate.wpsChosen.has_value()) << page << " " << code;
-            EXPECT_EQ(d.presetPageWpsResult, handOverToPage) << page << " " << code;
+            EXPECT_EQ(d.Before.HostWpsResult.has_value(), handOverToHost) << page << " " << code;
+            EXPECT_FALSE(d.Before.WpsChosen.has_value()) << page << " " << code;
+            EXPECT_FALSE(d.AfterCreate.HostWpsResult.has_value()) << page << " " << code;
+            EXPECT_FALSE(d.AfterCreate.WpsChosen.has_value()) << page << " " << code;
+            EXPECT_EQ(d.PresetPageWpsResult, handOverToPage) << page << " " << code;
         }
     }
 }
@@ -195,28 +195,28 @@ TEST(PageFlow, WpsResultHandOver)
     WizardSettings s = Make(Chosen(1, 0));
     for (int32_t value : {-1, 0, 1}) {
         FlowDecision next = DecideNavigation(14, kNavNext, s, FlowHost{99, value});
-        ASSERT_EQ(next.action, FlowAction::ShowPage);
-        EXPECT_EQ(next.page, 11);
-        EXPECT_EQ(next.before.hostWpsResult, value);
+        ASSERT_EQ(next.Action, FlowAction::ShowPage);
+        EXPECT_EQ(next.Page, 11);
+        EXPECT_EQ(next.Before.HostWpsResult, value);
 
         FlowDecision back = DecideNavigation(11, kNavBack, s, FlowHost{value, 99});
-        ASSERT_EQ(back.page, 14);
-        EXPECT_TRUE(back.presetPageWpsResult);
-        EXPECT_EQ(back.pageWpsResult, value);
-        EXPECT_EQ(back.info->directMode, 0);
+        ASSERT_EQ(back.Page, 14);
+        EXPECT_TRUE(back.PresetPageWpsResult);
+        EXPECT_EQ(back.PageWpsResult, value);
+        EXPECT_EQ(back.Info->DirectMode, 0);
     }
     FlowDecision toKey = DecideNavigation(11, kNavBack, Make(Chosen(0, 0)), FlowHost{1, 1});
-    EXPECT_EQ(toKey.page, 10);
-    EXPECT_FALSE(toKey.presetPageWpsResult);
+    EXPECT_EQ(toKey.Page, 10);
+    EXPECT_FALSE(toKey.PresetPageWpsResult);
 }
 
 TEST(PageFlow, Q47RuleWhenLeavingTheListPage)
 {
     struct Case {
-        const char16_t* model;
-        int32_t wpsShow;
-        bool resetsWpsResult;
-        bool choosesWps;
+        const char16_t* Model;
+        int32_t WpsShow;
+        bool ResetsWpsResult;
+        bool ChoosesWps;
     };
     const Case cases[] = {
         {u"Q47", 1, true, true},
@@ -228,14 +228,14 @@ TEST(PageFlow, Q47RuleWhenLeavingTheListPage)
     };
     for (const Case& c : cases) {
         Cond cond;
-        cond.model = c.model;
-        cond.wpsShow = c.wpsShow;
+        cond.Model = c.Model;
+        cond.WpsShow = c.WpsShow;
         WizardSettings s = Make(cond);
         FlowDecision d = DecideNavigation(0, kNavNext, s, FlowHost{1, 1});
-        ASSERT_EQ(d.page, 1);
-        EXPECT_EQ(d.afterCreate.hostWpsResult, c.resetsWpsResult ? std::optional<int32_t>(-1) : std::nullopt);
-        EXPECT_EQ(d.afterCreate.wpsChosen, c.choosesWps ? std::optional<int32_t>(1) : std::nullopt);
-        EXPECT_FALSE(d.before.hostWpsResult.has_value());
+        ASSERT_EQ(d.Page, 1);
+        EXPECT_EQ(d.AfterCreate.HostWpsResult, c.ResetsWpsResult ? std::optional<int32_t>(-1) : std::nullopt);
+        EXPECT_EQ(d.AfterCreate.WpsChosen, c.ChoosesWps ? std::optional<int32_t>(1) : std::nullopt);
+        EXPECT_FALSE(d.Before.HostWpsResult.has_value());
     }
     // A model text filling its whole buffer without terminator is still read safely.
     WizardSettings full;
@@ -244,21 +244,21 @@ TEST(PageFlow, Q47RuleWhenLeavingTheListPage)
     full.Model[61] = u'4';
     full.Model[62] = u'7';
     full.Model[63] = u'7';
-    EXPECT_TRUE(DecideNavigation(0, kNavNext, full, FlowHost{}).afterCreate.hostWpsResult);
+    EXPECT_TRUE(DecideNavigation(0, kNavNext, full, FlowHost{}).AfterCreate.HostWpsResult);
     // The Q47 rule belongs to Next on the list page only.
     Cond q;
-    q.model = u"Q47";
-    q.wpsShow = 1;
-    EXPECT_FALSE(DecideNavigation(0, kNavWps, Make(q), FlowHost{}).afterCreate.hostWpsResult);
-    EXPECT_FALSE(DecideNavigation(1, kNavNext, Make(q), FlowHost{}).afterCreate.hostWpsResult);
+    q.Model = u"Q47";
+    q.WpsShow = 1;
+    EXPECT_FALSE(DecideNavigation(0, kNavWps, Make(q), FlowHost{}).AfterCreate.HostWpsResult);
+    EXPECT_FALSE(DecideNavigation(1, kNavNext, Make(q), FlowHost{}).AfterCreate.HostWpsResult);
 }
 
 TEST(PageFlow, PageInfoPerCode)
 {
     struct Expect {
-        int32_t code, dialogId;
-        bool engine, settings;
-        int32_t direct;
+        int32_t Code, DialogId;
+        bool Engine, Settings;
+        int32_t Direct;
     };
     const Expect table[] = {
         {0, 129, true, false, -1}, {1, 130, true, true, -1},  {2, 131, true, true, -1},
@@ -268,12 +268,12 @@ TEST(PageFlow, PageInfoPerCode)
         {17, 148, true, true, -1},
     };
     for (const Expect& e : table) {
-        const PageInfo* p = FindPageInfo(e.code);
-        ASSERT_NE(p, nullptr) << e.code;
-        EXPECT_EQ(p->dialogId, e.dialogId) << e.code;
-        EXPECT_EQ(p->givesEngine, e.engine) << e.code;
-        EXPECT_EQ(p->givesSettings, e.settings) << e.code;
-        EXPECT_EQ(p->directMode, e.direct) << e.code;
+        const PageInfo* p = FindPageInfo(e.Code);
+        ASSERT_NE(p, nullptr) << e.Code;
+        EXPECT_EQ(p->DialogId, e.DialogId) << e.Code;
+        EXPECT_EQ(p->GivesEngine, e.Engine) << e.Code;
+        EXPECT_EQ(p->GivesSettings, e.Settings) << e.Code;
+        EXPECT_EQ(p->DirectMode, e.Direct) << e.Code;
     }
     for (int32_t unused : {-1, 4, 5, 6, 7, 8, 18})
         EXPECT_EQ(FindPageInfo(unused), nullptr) << unused;

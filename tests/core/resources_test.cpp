@@ -17,9 +17,9 @@ TEST(Resources, StringTable)
 TEST(Resources, VersionParsingAndText)
 {
     struct Case {
-        const char* text;
-        bool ok;
-        uint16_t a, b, c, d;
+        const char* Text;
+        bool Ok;
+        uint16_t A, B, C, D;
     };
     const Case cases[] = {
         {"1.0.0.0", true, 1, 0, 0, 0},     {"1.0.4.2112", true, 1, 0, 4, 2112},
@@ -31,15 +31,15 @@ TEST(Resources, VersionParsingAndText)
     };
     for (const Case& c : cases) {
         ProgramVersion v;
-        v.part[0] = 77;
-        EXPECT_EQ(ParseVersion(c.text, v), c.ok) << c.text;
-        if (c.ok) {
-            EXPECT_EQ(v.part[0], c.a);
-            EXPECT_EQ(v.part[1], c.b);
-            EXPECT_EQ(v.part[2], c.c);
-            EXPECT_EQ(v.part[3], c.d);
+        v.Part[0] = 77;
+        EXPECT_EQ(ParseVersion(c.Text, v), c.Ok) << c.Text;
+        if (c.Ok) {
+            EXPECT_EQ(v.Part[0], c.A);
+            EXPECT_EQ(v.Part[1], c.B);
+            EXPECT_EQ(v.Part[2], c.C);
+            EXPECT_EQ(v.Part[3], c.D);
         } else {
-            EXPECT_EQ(v.part[0], 77) << "a refused text leaves the version alone";
+            EXPECT_EQ(v.Part[0], 77) << "a refused text leaves the version alone";
         }
     }
     ProgramVersion v;
@@ -55,8 +55,8 @@ TEST(Resources, DialogFrames)
     for (int32_t id : {101, 102, 105, 129, 130, 131, 132, 143, 144, 145, 146, 147, 148}) {
         const DialogFrame* f = FindDialogFrame(id);
         ASSERT_NE(f, nullptr) << id;
-        EXPECT_EQ(f->widthDlu, 185);
-        EXPECT_EQ(f->heightDlu, 90);
+        EXPECT_EQ(f->WidthDlu, 185);
+        EXPECT_EQ(f->HeightDlu, 90);
     }
     EXPECT_EQ(FindDialogFrame(141), nullptr);
     EXPECT_EQ(FindDialogFrame(0), nullptr);
@@ -66,14 +66,14 @@ TEST(Resources, IconIsDrawnTheSameEveryTime)
 {
     for (int32_t size : {16, 32, 48}) {
         IconImage a = DrawProgramIcon(size);
-        ASSERT_EQ(a.width, size);
-        ASSERT_EQ(a.argb.size(), static_cast<std::size_t>(size * size));
-        EXPECT_EQ(a.argb, DrawProgramIcon(size).argb);
-        EXPECT_EQ(a.argb[0] >> 24, 0u) << "transparent corner";
+        ASSERT_EQ(a.Width, size);
+        ASSERT_EQ(a.Argb.size(), static_cast<std::size_t>(size * size));
+        EXPECT_EQ(a.Argb, DrawProgramIcon(size).Argb);
+        EXPECT_EQ(a.Argb[0] >> 24, 0u) << "transparent corner";
         auto n = static_cast<std::size_t>(size);
-        uint32_t centre = a.argb[n * 18 / 32 * n + n / 2];
+        uint32_t centre = a.Argb[n * 18 / 32 * n + n / 2];
         EXPECT_EQ(centre >> 24, 0xFFu) << "opaque lens";
     }
-    EXPECT_TRUE(DrawProgramIcon(0).argb.empty());
-    EXPECT_TRUE(DrawProgramIcon(-5).argb.empty());
+    EXPECT_TRUE(DrawProgramIcon(0).Argb.empty());
+    EXPECT_TRUE(DrawProgramIcon(-5).Argb.empty());
 }

@@ -31,11 +31,11 @@ namespace {
 const std::vector<std::string> kShipped = {"de", "es", "fr", "ja", "zh_CN"};
 
 struct LocaleCase {
-    const char* language;
-    const char* lcAll;
-    const char* lcMessages;
-    const char* lang;
-    const char* expected;
+    const char* Language;
+    const char* LcAll;
+    const char* LcMessages;
+    const char* Lang;
+    const char* Expected;
 };
 
 TEST(UiLanguage, ChoosesAsGettextDoes)
@@ -73,10 +73,10 @@ TEST(UiLanguage, ChoosesAsGettextDoes)
         {"zh_TW:ja", "", "", "zh_TW.UTF-8", "ja"},
     };
     for (const LocaleCase& c : cases) {
-        const LocaleEnvironment env{c.language, c.lcAll, c.lcMessages, c.lang};
-        EXPECT_EQ(ChooseLanguage(env, kShipped), c.expected)
-            << "LANGUAGE=" << c.language << " LC_ALL=" << c.lcAll << " LC_MESSAGES=" << c.lcMessages
-            << " LANG=" << c.lang;
+        const LocaleEnvironment env{c.Language, c.LcAll, c.LcMessages, c.Lang};
+        EXPECT_EQ(ChooseLanguage(env, kShipped), c.Expected)
+            << "LANGUAGE=" << c.Language << " LC_ALL=" << c.LcAll << " LC_MESSAGES=" << c.LcMessages
+            << " LANG=" << c.Lang;
     }
     // A translation of traditional Chinese is taken by its own name only;
     // without any translation everything is English.
@@ -168,7 +168,7 @@ TEST_F(SkinFolder, MakersSkinWithoutLangFolderIsUntouched)
     const auto p = LoadSkinProfile(m_dir);
     EXPECT_EQ(p, LoadProfile(SettingsFileIn(m_dir)));
     const SkinPaths paths = MakeSkinPaths(m_dir, *p);
-    EXPECT_EQ(paths.languageImageDir, "");
+    EXPECT_EQ(paths.LanguageImageDir, "");
     EXPECT_EQ(SkinImagePath(paths, u"btn_next.png"), m_dir + "Image/btn_next.png");
 }
 
@@ -183,7 +183,7 @@ TEST_F(SkinFolder, LanguagePicturesReplaceEnglishOnesOneByOne)
 
     SetUiLanguage("ja");
     const SkinPaths paths = MakeSkinPaths(m_dir, *LoadSkinProfile(m_dir));
-    EXPECT_EQ(paths.languageImageDir, m_dir + "lang/ja/Image/");
+    EXPECT_EQ(paths.LanguageImageDir, m_dir + "lang/ja/Image/");
     EXPECT_EQ(SkinImagePath(paths, u"btn_next.png"), m_dir + "lang/ja/Image/btn_next.png");
     EXPECT_EQ(SkinImagePath(paths, u"bg_list.png"), m_dir + "Image/bg_list.png");
 }
@@ -201,9 +201,9 @@ TEST_F(SkinFolder, ChangedTranslationIsReadAgain)
 TEST(TextOverlay, TranslatableKeys)
 {
     struct Case {
-        const char16_t* section;
-        const char16_t* key;
-        bool translatable;
+        const char16_t* Section;
+        const char16_t* Key;
+        bool Translatable;
     } const cases[] = {
         {u"DlgIdPwd", u"title", true},        {u"DlgIdPwd", u"INSTRUCTION", true},
         {u"DlgIdPwd", u"background", false},  {u"DlgIdPwd.Next", u"tip", true},
@@ -218,7 +218,7 @@ TEST(TextOverlay, TranslatableKeys)
         {u"ControlName", u"Any.Next", true},         {u"Wizard", u"UnknownError", true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(IsTranslatableKey(c.section, c.key), c.translatable) << Utf8(c.section) << " " << Utf8(c.key);
+        EXPECT_EQ(IsTranslatableKey(c.Section, c.Key), c.Translatable) << Utf8(c.Section) << " " << Utf8(c.Key);
 }
 
 TEST(TextOverlay, NamesAndUnknownErrorsComeFromTheFile)
@@ -263,14 +263,14 @@ TEST(TextOverlay, ShippedTranslationsOverTheDefaultSkin)
         // Every word of the pages' values is translated and keeps its places.
         const ChoiceWords words = ReadChoiceWords(merged);
         const ChoiceWords& en = EnglishChoiceWords();
-        EXPECT_NE(words.automatic, en.automatic) << code;
-        EXPECT_NE(words.enable, en.enable) << code;
-        EXPECT_NE(words.none, en.none) << code;
-        EXPECT_NE(words.open, en.open) << code;
-        EXPECT_NE(words.disabled, en.disabled) << code;
+        EXPECT_NE(words.Automatic, en.Automatic) << code;
+        EXPECT_NE(words.Enable, en.Enable) << code;
+        EXPECT_NE(words.None, en.None) << code;
+        EXPECT_NE(words.Open, en.Open) << code;
+        EXPECT_NE(words.Disabled, en.Disabled) << code;
         EXPECT_NE(PageErrorText(42, words).find(u"42"), std::u16string::npos) << code;
         const ConfirmWords confirm = ReadConfirmWords(merged);
-        for (const std::u16string* pattern : {&confirm.nameDiffers, &confirm.addressDiffers, &confirm.webPortDiffers}) {
+        for (const std::u16string* pattern : {&confirm.NameDiffers, &confirm.AddressDiffers, &confirm.WebPortDiffers}) {
             const std::u16string filled = FillTwo(*pattern, u"<now>", u"<given>");
             EXPECT_NE(filled.find(u"<now>"), std::u16string::npos) << code;
             EXPECT_NE(filled.find(u"<given>"), std::u16string::npos) << code;
@@ -301,27 +301,27 @@ TEST(SkinWords, TranslatedWordsReachValuesListsAndDifferences)
     EXPECT_EQ(Utf8(SummaryAuthText(s.AuthType, words)), "WPA-PSK");
     EXPECT_EQ(Utf8(SummaryEncryptText(s.EncryptionType, words)), "Aus");
     // An empty translation keeps the English word.
-    EXPECT_EQ(Utf8(FillEncList(0, u"11111111", words).at(0).text), "Disabled");
+    EXPECT_EQ(Utf8(FillEncList(0, u"11111111", words).at(0).Text), "Disabled");
     EXPECT_EQ(Utf8(PageErrorText(29, words)), "Fehler 29.\r\nPlease try it again or contact your vendor.");
 
     // Authentication slots 0-3 offered: the words for 0-2, the camera's name for 3.
     const ItemList auth = FillAuthList(false, u"00001111", words);
     ASSERT_EQ(auth.size(), 4u);
-    EXPECT_EQ(Utf8(auth[0].text + u"|" + auth[1].text + u"|" + auth[2].text + u"|" + auth[3].text),
+    EXPECT_EQ(Utf8(auth[0].Text + u"|" + auth[1].Text + u"|" + auth[2].Text + u"|" + auth[3].Text),
               "Offen|Shared Key|Beide|WPA-PSK");
 
     // The older page's security list in German: Next still applies the
     // entry chosen, whichever words it shows.
     const ItemList security = FillSecurityList(false, u"0000001", u"001", words);
     ASSERT_EQ(security.size(), 3u);
-    EXPECT_EQ(Utf8(security[0].text), "Keine");
+    EXPECT_EQ(Utf8(security[0].Text), "Keine");
     for (int32_t entry : {0, 1, 2}) {
         WizardSettings w{};
         WCopy(w.WirelessEnableText, u"0");
         WirelessEntries e;
-        e.channelText = u"6";
-        e.securityText = SecurityNameOfItem(security[static_cast<std::size_t>(entry)].data);
-        EXPECT_TRUE(ApplyWirelessNext(e, w).proceed) << entry;
+        e.ChannelText = u"6";
+        e.SecurityText = SecurityNameOfItem(security[static_cast<std::size_t>(entry)].Data);
+        EXPECT_TRUE(ApplyWirelessNext(e, w).Proceed) << entry;
         EXPECT_EQ(w.EncryptionType, entry == 2 ? 4 : entry) << entry;
     }
 
@@ -329,8 +329,8 @@ TEST(SkinWords, TranslatedWordsReachValuesListsAndDifferences)
     // by the table's name again, and a skin's own item stays as it is.
     const ItemList defKeys = FillDefKeyList(u"00001111", words);
     ASSERT_EQ(defKeys.size(), 4u);
-    EXPECT_EQ(Utf8(defKeys[2].text), "WEP-Schl\xC3\xBCssel 3");
-    EXPECT_EQ(FindSlot(kDefKeyNames, DefKeyNameOf(defKeys[2].text, words)), 2);
+    EXPECT_EQ(Utf8(defKeys[2].Text), "WEP-Schl\xC3\xBCssel 3");
+    EXPECT_EQ(FindSlot(kDefKeyNames, DefKeyNameOf(defKeys[2].Text, words)), 2);
     EXPECT_EQ(Utf8(DefKeyNameOf(u"Eigener Eintrag", words)), "Eigener Eintrag");
 
     // Differences in the translation's order of words; camera text as it is.
@@ -355,11 +355,11 @@ TEST(SkinWords, EnglishSkinKeepsTheEnglishWords)
     const ChoiceWords words = ReadChoiceWords(*english);
     EXPECT_EQ(Utf8(PageErrorText(7, words)),
               "Some error occured, error number is 7\r\nPlease try it again or contact your vendor.");
-    EXPECT_EQ(Utf8(SummaryAuthText(2, words) + u"|" + SummaryEncryptText(0, words) + u"|" + words.shard),
+    EXPECT_EQ(Utf8(SummaryAuthText(2, words) + u"|" + SummaryEncryptText(0, words) + u"|" + words.Shard),
               "Open & Shared|Disable|Shard");
     EXPECT_EQ(Utf8(VersionLineText(*english, u"1.0.4.2112")), "Version:  1.0.4.2112");
     EXPECT_EQ(Utf8(SocketsFailedText(*english)), "Windows sockets initialization failed.");
-    EXPECT_EQ(Utf8(ReadConfirmWords(*english).someCamera), "The camera");
+    EXPECT_EQ(Utf8(ReadConfirmWords(*english).SomeCamera), "The camera");
 }
 
 } // namespace

@@ -12,16 +12,16 @@ const SkinPaths kPaths{"/opt/orv/", "/opt/orv/Orvanta.ini", "/opt/orv/Skin/", ""
 ControlDesc Read(const CProfileFile& f, CtrlRequest req, bool expectOk = true)
 {
     ControlDesc d;
-    EXPECT_EQ(ReadControlDesc(f, kPaths, req, d), expectOk) << Utf8(req.section);
+    EXPECT_EQ(ReadControlDesc(f, kPaths, req, d), expectOk) << Utf8(req.Section);
     return d;
 }
 
 CtrlRequest Req(CtrlType type, const char16_t* section, int id = 1100)
 {
     CtrlRequest r;
-    r.type = type;
-    r.section = section;
-    r.id = id;
+    r.Type = type;
+    r.Section = section;
+    r.Id = id;
     return r;
 }
 
@@ -30,8 +30,8 @@ CtrlRequest Req(CtrlType type, const char16_t* section, int id = 1100)
 TEST(SkinLayout, ImageFolderDefaultsToImage)
 {
     const struct {
-        const char* ini;
-        const char* want;
+        const char* Ini;
+        const char* Want;
     } cases[] = {
         {"", "/p/Image/"},
         {"[Image]\npath=\n", "/p/Image/"},
@@ -39,9 +39,9 @@ TEST(SkinLayout, ImageFolderDefaultsToImage)
         {"[Image]\npath=skins\\dark\n", "/p/skins/dark/"},
     };
     for (const auto& c : cases) {
-        const SkinPaths p = MakeSkinPaths("/p/", CProfileFile::Parse(c.ini));
-        EXPECT_EQ(p.imageDir, c.want) << c.ini;
-        EXPECT_EQ(p.iniFile, "/p/Orvanta.ini");
+        const SkinPaths p = MakeSkinPaths("/p/", CProfileFile::Parse(c.Ini));
+        EXPECT_EQ(p.ImageDir, c.Want) << c.Ini;
+        EXPECT_EQ(p.IniFile, "/p/Orvanta.ini");
     }
 }
 
@@ -52,16 +52,16 @@ TEST(SkinLayout, PictureButtonNeedsNormalImage)
         "x=10\ny=20\nw=100\nh=30\ntip=Go on\n"
         "[Dlg.NoNormal]\ndownImage=d.bmp\nhoverImage=h.bmp\ndisableImage=x.bmp\nx=1\n");
     const ControlDesc d = Read(f, Req(CtrlType::PicButton, u"Dlg.Next", 1003));
-    EXPECT_EQ(d.kind, kPicButton);
-    EXPECT_EQ(d.id, 1003);
-    EXPECT_EQ(d.normalImage, "/opt/orv/Skin/n.bmp");
-    EXPECT_EQ(d.downImage, "/opt/orv/Skin/d.bmp");
-    EXPECT_EQ(d.hoverImage, "");
-    EXPECT_EQ(d.disableImage, "");
-    EXPECT_EQ(d.rect.left, 10);
-    EXPECT_EQ(d.rect.bottom, 50);
-    EXPECT_EQ(Utf8(d.tip), "Go on");
-    EXPECT_EQ(d.style, 0x5001018Eu);
+    EXPECT_EQ(d.Kind, kPicButton);
+    EXPECT_EQ(d.Id, 1003);
+    EXPECT_EQ(d.NormalImage, "/opt/orv/Skin/n.bmp");
+    EXPECT_EQ(d.DownImage, "/opt/orv/Skin/d.bmp");
+    EXPECT_EQ(d.HoverImage, "");
+    EXPECT_EQ(d.DisableImage, "");
+    EXPECT_EQ(d.Rect.Left, 10);
+    EXPECT_EQ(d.Rect.Bottom, 50);
+    EXPECT_EQ(Utf8(d.Tip), "Go on");
+    EXPECT_EQ(d.Style, 0x5001018Eu);
 
     Read(f, Req(CtrlType::PicButton, u"Dlg.NoNormal"), false);
     Read(f, Req(CtrlType::PicButton, u"Dlg.Missing"), false);
@@ -74,8 +74,8 @@ TEST(SkinLayout, EmptySectionNameFailsMissingSectionIsZeroSize)
                        CtrlType::ComboBox, CtrlType::PushButton, CtrlType::Progress}) {
         Read(f, Req(t, u""), false);
         const ControlDesc d = Read(f, Req(t, u"Dlg.Absent"));
-        EXPECT_EQ(d.rect.Width(), 0);
-        EXPECT_EQ(d.rect.Height(), 0);
+        EXPECT_EQ(d.Rect.Width(), 0);
+        EXPECT_EQ(d.Rect.Height(), 0);
     }
 }
 
@@ -83,10 +83,10 @@ TEST(SkinLayout, GeometryReadsLeadingDigits)
 {
     const auto f = CProfileFile::Parse("[Dlg.T]\nx=120abc\ny=abc\nw=-5\nh=2147483647\n");
     const ControlDesc d = Read(f, Req(CtrlType::PicText, u"Dlg.T"));
-    EXPECT_EQ(d.rect.left, 120);
-    EXPECT_EQ(d.rect.top, 0);
-    EXPECT_EQ(d.rect.right, 115);
-    EXPECT_EQ(d.rect.bottom, INT32_MAX);
+    EXPECT_EQ(d.Rect.Left, 120);
+    EXPECT_EQ(d.Rect.Top, 0);
+    EXPECT_EQ(d.Rect.Right, 115);
+    EXPECT_EQ(d.Rect.Bottom, INT32_MAX);
 }
 
 TEST(SkinLayout, TextEditCheckRadioKeys)
@@ -98,28 +98,28 @@ TEST(SkinLayout, TextEditCheckRadioKeys)
         "[P.Radio2]\nCAPTION=Fixed address\n"
         "[P.Push]\ncaption=lower case is the same key\n");
     CtrlRequest text = Req(CtrlType::PicText, u"P.Lab", 1304);
-    text.visible = false;
-    text.clickable = 2; // only 1 means clickable
+    text.Visible = false;
+    text.Clickable = 2; // only 1 means clickable
     const ControlDesc t = Read(f, text);
-    EXPECT_EQ(Utf8(t.caption), "Camera IP");
-    EXPECT_FALSE(t.visible);
-    EXPECT_FALSE(t.clickable);
-    EXPECT_EQ(t.style, 0x40000020u);
+    EXPECT_EQ(Utf8(t.Caption), "Camera IP");
+    EXPECT_FALSE(t.Visible);
+    EXPECT_FALSE(t.Clickable);
+    EXPECT_EQ(t.Style, 0x40000020u);
 
     const ControlDesc e = Read(f, Req(CtrlType::Edit, u"P.Edit"));
-    EXPECT_TRUE(e.password);
-    EXPECT_TRUE(e.autoHScroll);
-    EXPECT_EQ(e.maxLen, 32);
-    EXPECT_EQ(e.style, 0x50810000u | 0x20u | 0x80u);
+    EXPECT_TRUE(e.Password);
+    EXPECT_TRUE(e.AutoHScroll);
+    EXPECT_EQ(e.MaxLen, 32);
+    EXPECT_EQ(e.Style, 0x50810000u | 0x20u | 0x80u);
 
     CtrlRequest radio = Req(CtrlType::Radio, u"P.Radio", 1203);
-    radio.defaultCaption = u"enable";
-    EXPECT_EQ(Utf8(Read(f, radio).caption), "enable");
-    radio.section = u"P.Radio2";
-    EXPECT_EQ(Utf8(Read(f, radio).caption), "Fixed address");
-    EXPECT_EQ(Read(f, radio).kind, kRadio);
-    EXPECT_EQ(Utf8(Read(f, Req(CtrlType::CheckBox, u"P.Radio")).caption), "");
-    EXPECT_EQ(Utf8(Read(f, Req(CtrlType::PushButton, u"P.Push")).caption), "lower case is the same key");
+    radio.DefaultCaption = u"enable";
+    EXPECT_EQ(Utf8(Read(f, radio).Caption), "enable");
+    radio.Section = u"P.Radio2";
+    EXPECT_EQ(Utf8(Read(f, radio).Caption), "Fixed address");
+    EXPECT_EQ(Read(f, radio).Kind, kRadio);
+    EXPECT_EQ(Utf8(Read(f, Req(CtrlType::CheckBox, u"P.Radio")).Caption), "");
+    EXPECT_EQ(Utf8(Read(f, Req(CtrlType::PushButton, u"P.Push")).Caption), "lower case is the same key");
 }
 
 TEST(SkinLayout, DropDownItemsStopAtFirstGap)
@@ -128,12 +128,12 @@ TEST(SkinLayout, DropDownItemsStopAtFirstGap)
         "[P.Ch]\nx=5\ny=6\nw=80\nh=999\ntext0=1\ntext1=2\ntext3=4\ndefault=5\n"
         "[P.Sec]\ntext0=Open\ntext1=\ntext2=WEP\n");
     const ControlDesc d = Read(f, Req(CtrlType::ComboBox, u"P.Ch"));
-    EXPECT_EQ(d.kind, kStandard);
-    ASSERT_EQ(d.items.size(), 2u);
-    EXPECT_EQ(Utf8(d.items[1]), "2");
-    EXPECT_EQ(d.defaultIndex, 5);
-    EXPECT_EQ(d.rect.Height(), 0); // the drop height comes from the font
-    EXPECT_EQ(Read(f, Req(CtrlType::ComboBox, u"P.Sec")).items.size(), 1u);
+    EXPECT_EQ(d.Kind, kStandard);
+    ASSERT_EQ(d.Items.size(), 2u);
+    EXPECT_EQ(Utf8(d.Items[1]), "2");
+    EXPECT_EQ(d.DefaultIndex, 5);
+    EXPECT_EQ(d.Rect.Height(), 0); // the drop height comes from the font
+    EXPECT_EQ(Read(f, Req(CtrlType::ComboBox, u"P.Sec")).Items.size(), 1u);
     EXPECT_EQ(ComboDropHeight(-11), 150);
     EXPECT_EQ(ComboDropHeight(14), 180);
 }
@@ -142,13 +142,13 @@ TEST(SkinLayout, FixedIdsOfProgressAndList)
 {
     const auto f = CProfileFile::Parse("[DlgListCam.ListCtrl]\nx=4\nw=300\nh=200\n");
     const ControlDesc p = Read(f, Req(CtrlType::Progress, u"DlgWPSSET.ProgressCtrl", 77));
-    EXPECT_EQ(p.id, kProgressId);
+    EXPECT_EQ(p.Id, kProgressId);
     CtrlRequest l = Req(CtrlType::ListCtrl, u"", 5);
-    l.listStyle = 0x40004005;
+    l.ListStyle = 0x40004005;
     const ControlDesc d = Read(f, l);
-    EXPECT_EQ(d.id, kListCtrlId);
-    EXPECT_EQ(d.style, 0x50004005u);
-    EXPECT_EQ(d.rect.right, 304);
+    EXPECT_EQ(d.Id, kListCtrlId);
+    EXPECT_EQ(d.Style, 0x50004005u);
+    EXPECT_EQ(d.Rect.Right, 304);
 }
 
 TEST(SkinLayout, MessagesJoinLinesOrFallBack)

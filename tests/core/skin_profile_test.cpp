@@ -48,9 +48,9 @@ TEST(SkinProfile, LatinLettersFoldAndOtherSignsStayApart)
         "[A\xC3\x97" "B]\n" // "A×B"
         "k=times\n");
     const struct {
-        const char* section;
-        const char* key;
-        const char* want;
+        const char* Section;
+        const char* Key;
+        const char* Want;
     } cases[] = {
         {"\xC3\xA4RGER", "\xC3\xB6L", "oil"}, // "äRGER", "öL"
         {"\xC3\x84rger", "\xC3\x96l", "oil"},
@@ -59,7 +59,7 @@ TEST(SkinProfile, LatinLettersFoldAndOtherSignsStayApart)
         {"Arger", "Ol", "def"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Get(f, c.section, c.key), c.want) << c.section << " / " << c.key;
+        EXPECT_EQ(Get(f, c.Section, c.Key), c.Want) << c.Section << " / " << c.Key;
 }
 
 TEST(SkinProfile, MissingAndEmptyValuesGiveTheDefault)
@@ -80,11 +80,11 @@ TEST(SkinProfile, NumbersReadLikeWtoi)
     const auto f = CProfileFile::Parse(
         "[N]\na=12px\nb=px12\nc=-40\nd= +7 \ne=99999999999\nf=\n");
     const struct {
-        const char* key;
-        int32_t want;
+        const char* Key;
+        int32_t Want;
     } cases[] = {{"a", 12}, {"b", 0}, {"c", -40}, {"d", 7}, {"e", INT32_MAX}, {"f", 3}, {"g", 3}};
     for (const auto& c : cases)
-        EXPECT_EQ(f.GetInt(u"N", U16(c.key), 3), c.want) << c.key;
+        EXPECT_EQ(f.GetInt(u"N", U16(c.Key), 3), c.Want) << c.Key;
 }
 
 TEST(SkinProfile, ValuesAreCutAt259Characters)

@@ -48,13 +48,13 @@ TEST(SummaryText, PasswordWirelessAndChannel)
     EXPECT_EQ(SummaryPasswordText(s), u"new");
 
     struct Case {
-        const char16_t* enable;
-        const char16_t* shown;
+        const char16_t* Enable;
+        const char16_t* Shown;
     };
     for (Case c : {Case{u"1", u"Enable"}, Case{u"01", u"Enable"}, Case{u"0", u"Disable"},
                    Case{u"", u"Disable"}, Case{u"Enabled", u"Disable"}}) {
-        WCopy(s.WirelessEnableText, c.enable);
-        EXPECT_EQ(SummaryWirelessText(s), c.shown) << Utf8(c.enable);
+        WCopy(s.WirelessEnableText, c.Enable);
+        EXPECT_EQ(SummaryWirelessText(s), c.Shown) << Utf8(c.Enable);
     }
 
     s.Channel = 11;
@@ -78,8 +78,8 @@ TEST(SummaryText, AuthEncryptAndKeyTables)
     EXPECT_EQ(SummaryEncryptText(5), u"");
 
     struct Case {
-        int32_t enc, defIndex;
-        const char16_t* key;
+        int32_t Enc, DefIndex;
+        const char16_t* Key;
     };
     const Case cases[] = {
         {0, 1, u""},       {1, 0, u"key-1"},  {1, 1, u"key-2"},  {1, 2, u"key-3"},
@@ -88,17 +88,17 @@ TEST(SummaryText, AuthEncryptAndKeyTables)
     };
     WizardSettings s = Filled();
     for (const Case& c : cases) {
-        s.EncryptionType = c.enc;
-        s.DefaultKeyIndex = c.defIndex;
-        EXPECT_EQ(SummaryKeyText(s), c.key) << c.enc << "/" << c.defIndex;
+        s.EncryptionType = c.Enc;
+        s.DefaultKeyIndex = c.DefIndex;
+        EXPECT_EQ(SummaryKeyText(s), c.Key) << c.Enc << "/" << c.DefIndex;
     }
 }
 
 TEST(SummaryText, ResultMessages)
 {
     struct Case {
-        int32_t result, msgCode;
-        int32_t network, wireless;
+        int32_t Result, MsgCode;
+        int32_t Network, Wireless;
     };
     const Case cases[] = {
         {1, 0, 62, 62},    {18, 0, 4, 4},        {29, 0, 22, 22},   {30, 7, 507, 507},
@@ -106,10 +106,10 @@ TEST(SummaryText, ResultMessages)
         {12, 0, 0, 2008},  {13, 0, 0, 2008},     {3, 0, 0, 0},      {0, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        const auto result = static_cast<PageResult>(c.result);
-        EXPECT_EQ(SummaryResultMessage(SummaryPage::NetWork, result, c.msgCode), c.network) << c.result;
-        EXPECT_EQ(SummaryResultMessage(SummaryPage::Wireless, result, c.msgCode), c.wireless) << c.result;
-        EXPECT_EQ(SummaryResultMessage(SummaryPage::WirelessNew, result, c.msgCode), c.wireless) << c.result;
+        const auto result = static_cast<PageResult>(c.Result);
+        EXPECT_EQ(SummaryResultMessage(SummaryPage::NetWork, result, c.MsgCode), c.Network) << c.Result;
+        EXPECT_EQ(SummaryResultMessage(SummaryPage::Wireless, result, c.MsgCode), c.Wireless) << c.Result;
+        EXPECT_EQ(SummaryResultMessage(SummaryPage::WirelessNew, result, c.MsgCode), c.Wireless) << c.Result;
     }
     EXPECT_EQ(Utf8(SummaryGenericText(PageResult::NoReply)),
               "Some error occured, error number is 3\r\nPlease try it again or contact your vendor.");

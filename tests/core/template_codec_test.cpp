@@ -87,10 +87,10 @@ std::string Decode(const std::string& line, const Bytes& payload, const char* be
 TEST(Codec, KnownAnswers)
 {
     struct Case {
-        const char* line;
-        const char* value;
-        Bytes wire;
-        const char* decoded; // Value after decoding `wire`
+        const char* Line;
+        const char* Value;
+        Bytes Wire;
+        const char* Decoded; // Value after decoding `wire`
     } cases[] = {
         {"v;2;a;b=c;0;0;TW2S", "258", {0x02, 0x01}, "258"},
         {"v;2;a;b=c;0;0;TB2S", "258", {0x02, 0x01}, "258"},
@@ -111,9 +111,9 @@ TEST(Codec, KnownAnswers)
         {"v;2;a;b=c;0;0;tw2s", "9", {0, 0}, "9"}, // names are case-sensitive
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.line) + " " + c.value);
-        EXPECT_EQ(Encode(c.line, c.value), c.wire);
-        EXPECT_EQ(Decode(c.line, c.wire, c.value), c.decoded);
+        SCOPED_TRACE(std::string(c.Line) + " " + c.Value);
+        EXPECT_EQ(Encode(c.Line, c.Value), c.Wire);
+        EXPECT_EQ(Decode(c.Line, c.Wire, c.Value), c.Decoded);
     }
 }
 

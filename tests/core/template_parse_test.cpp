@@ -29,8 +29,8 @@ std::string Var(const TemplateTable& e, const char* name)
 }
 
 struct Entry {
-    std::string name, value, extra1, extra2, extra3, def, transform;
-    int length, textLength;
+    std::string Name, Value, Extra1, Extra2, Extra3, Def, Transform;
+    int Length, TextLength;
 };
 
 Entry Read(const TemplateField& f)
@@ -42,15 +42,15 @@ Entry Read(const TemplateField& f)
 void ExpectEntry(const TemplateField& f, const Entry& want)
 {
     const Entry got = Read(f);
-    EXPECT_EQ(got.name, want.name);
-    EXPECT_EQ(got.value, want.value);
-    EXPECT_EQ(got.extra1, want.extra1);
-    EXPECT_EQ(got.extra2, want.extra2);
-    EXPECT_EQ(got.extra3, want.extra3);
-    EXPECT_EQ(got.def, want.def);
-    EXPECT_EQ(got.transform, want.transform);
-    EXPECT_EQ(got.length, want.length);
-    EXPECT_EQ(got.textLength, want.textLength);
+    EXPECT_EQ(got.Name, want.Name);
+    EXPECT_EQ(got.Value, want.Value);
+    EXPECT_EQ(got.Extra1, want.Extra1);
+    EXPECT_EQ(got.Extra2, want.Extra2);
+    EXPECT_EQ(got.Extra3, want.Extra3);
+    EXPECT_EQ(got.Def, want.Def);
+    EXPECT_EQ(got.Transform, want.Transform);
+    EXPECT_EQ(got.Length, want.Length);
+    EXPECT_EQ(got.TextLength, want.TextLength);
 }
 
 } // namespace
@@ -58,8 +58,8 @@ void ExpectEntry(const TemplateField& f, const Entry& want)
 TEST(TemplateParse, SingleLineForms)
 {
     struct Case {
-        const char* line;
-        Entry want;
+        const char* Line;
+        Entry Want;
     } cases[] = {
         {"a;4;x;y=z;0;5;TW2S", {"a", "5", "x", "y", "z", "5", "TW2S", 4, 0}},
         // Runs of ";" collapse, so a missing middle item shifts the rest left.
@@ -74,10 +74,10 @@ TEST(TemplateParse, SingleLineForms)
         {"a;4=z;0;5;TW2S", {"a", "5", "", "", "z", "5", "TW2S", 4, 0}}, // last line: kept
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
-        auto e = Parsed(c.line);
+        SCOPED_TRACE(c.Line);
+        auto e = Parsed(c.Line);
         ASSERT_EQ(e->FieldCount(), 1);
-        ExpectEntry(e->Field(0), c.want);
+        ExpectEntry(e->Field(0), c.Want);
         EXPECT_EQ(e->Field(0).Kind, kParsed);
     }
 }

@@ -71,12 +71,12 @@ TEST(Scramblers, ScrambleKeyKnownAnswersAndRoundTrip)
 TEST(Base64, EncodeDecode)
 {
     const struct {
-        const char* plain;
-        const char* coded;
+        const char* Plain;
+        const char* Coded;
     } cases[] = {{"", ""}, {"a", "YQ=="}, {"ab", "YWI="}, {"abc", "YWJj"}, {"admin", "YWRtaW4="}};
     for (const auto& c : cases) {
-        EXPECT_EQ(Utf8(Base64EncodeText(U16(c.plain))), c.coded);
-        EXPECT_EQ(Utf8(Base64DecodeText(U16(c.coded))), c.plain);
+        EXPECT_EQ(Utf8(Base64EncodeText(U16(c.Plain))), c.Coded);
+        EXPECT_EQ(Utf8(Base64DecodeText(U16(c.Coded))), c.Plain);
     }
     // Low bytes only.
     EXPECT_EQ(Utf8(Base64EncodeText(u"\u0161")), "YQ==");

@@ -14,7 +14,7 @@ std::string Texts(const ItemList& items)
 {
     std::string out;
     for (const ListItem& i : items)
-        out += (out.empty() ? "" : ",") + Utf8(i.text) + ":" + std::to_string(i.data);
+        out += (out.empty() ? "" : ",") + Utf8(i.Text) + ":" + std::to_string(i.Data);
     return out;
 }
 
@@ -65,10 +65,10 @@ TEST(WirelessLists, Channels)
 TEST(WirelessLists, SecurityListAndChoices)
 {
     struct Case {
-        bool adhoc;
-        const char16_t* enc;
-        const char16_t* auth;
-        const char* items;
+        bool Adhoc;
+        const char16_t* Enc;
+        const char16_t* Auth;
+        const char* Items;
     };
     const Case cases[] = {
         {false, u"00000010", u"00100000", "None:0,WEP:1,WPA/WPA2:2"},
@@ -77,18 +77,18 @@ TEST(WirelessLists, SecurityListAndChoices)
         {false, u"", u"", "None:0"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Texts(FillSecurityList(c.adhoc, c.enc, c.auth)), c.items);
+        EXPECT_EQ(Texts(FillSecurityList(c.Adhoc, c.Enc, c.Auth)), c.Items);
 
     struct Choice {
-        int32_t data, wepAuth, auth, enc;
+        int32_t Data, WepAuth, Auth, Enc;
     };
     for (const Choice& c : {Choice{0, 2, 0, 0}, Choice{1, 2, 2, 1}, Choice{2, 1, 5, 4}}) {
         WizardSettings s;
         s.AuthType = 9;
         s.EncryptionType = 9;
-        ApplySecurityChoice(c.data, c.wepAuth, s);
-        EXPECT_EQ(s.AuthType, c.auth) << c.data;
-        EXPECT_EQ(s.EncryptionType, c.enc) << c.data;
+        ApplySecurityChoice(c.Data, c.WepAuth, s);
+        EXPECT_EQ(s.AuthType, c.Auth) << c.Data;
+        EXPECT_EQ(s.EncryptionType, c.Enc) << c.Data;
     }
     EXPECT_EQ(SecurityIndexOnInit(0), 0);
     EXPECT_EQ(SecurityIndexOnInit(1), 1);
@@ -101,11 +101,11 @@ TEST(WirelessLists, SecurityListAndChoices)
 TEST(WirelessLists, AuthRadiosByEncryption)
 {
     struct Case {
-        int32_t enc, authBefore;
-        bool apply;
-        int32_t checked;
-        bool enabled;
-        int32_t authAfter, wepAuthAfter;
+        int32_t Enc, AuthBefore;
+        bool Apply;
+        int32_t Checked;
+        bool Enabled;
+        int32_t AuthAfter, WepAuthAfter;
     };
     const Case cases[] = {
         {0, 2, true, 0, false, 0, 7},  {1, 1, true, 1, true, 1, 1}, {1, 2, true, 2, true, 2, 2},
@@ -114,15 +114,15 @@ TEST(WirelessLists, AuthRadiosByEncryption)
     };
     for (const Case& c : cases) {
         WizardSettings s;
-        s.EncryptionType = c.enc;
-        s.AuthType = c.authBefore;
+        s.EncryptionType = c.Enc;
+        s.AuthType = c.AuthBefore;
         int32_t wepAuth = 7;
         AuthRadios r = ApplyAuthRadios(s, wepAuth);
-        EXPECT_EQ(r.apply, c.apply) << c.enc << "/" << c.authBefore;
-        EXPECT_EQ(r.checked, c.checked) << c.enc << "/" << c.authBefore;
-        EXPECT_EQ(r.enabled, c.enabled) << c.enc << "/" << c.authBefore;
-        EXPECT_EQ(s.AuthType, c.authAfter) << c.enc << "/" << c.authBefore;
-        EXPECT_EQ(wepAuth, c.wepAuthAfter) << c.enc << "/" << c.authBefore;
+        EXPECT_EQ(r.Apply, c.Apply) << c.Enc << "/" << c.AuthBefore;
+        EXPECT_EQ(r.Checked, c.Checked) << c.Enc << "/" << c.AuthBefore;
+        EXPECT_EQ(r.Enabled, c.Enabled) << c.Enc << "/" << c.AuthBefore;
+        EXPECT_EQ(s.AuthType, c.AuthAfter) << c.Enc << "/" << c.AuthBefore;
+        EXPECT_EQ(wepAuth, c.WepAuthAfter) << c.Enc << "/" << c.AuthBefore;
     }
 }
 
@@ -155,9 +155,9 @@ TEST(WirelessLists, NewerAuthAndEncLists)
     EXPECT_EQ(Texts(FillAuthList(false, u"")), fallback);
 
     struct Case {
-        int32_t auth;
-        const char16_t* enc;
-        const char* items;
+        int32_t Auth;
+        const char16_t* Enc;
+        const char* Items;
     };
     const Case cases[] = {
         {0, u"11111111", "Disabled:0,WEP:1"}, {0, u"11111101", "Disabled:0"},
@@ -168,7 +168,7 @@ TEST(WirelessLists, NewerAuthAndEncLists)
         {0, u"1111111", "Disabled:0,WEP:1"},   {-1, u"11111111", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Texts(FillEncList(c.auth, c.enc)), c.items) << c.auth << " " << Utf8(c.enc);
+        EXPECT_EQ(Texts(FillEncList(c.Auth, c.Enc)), c.Items) << c.Auth << " " << Utf8(c.Enc);
 
     ItemList wpa = FillEncList(3, u"11111111");
     EXPECT_EQ(IndexOfData(wpa, 3), 1);
@@ -182,13 +182,13 @@ TEST(WirelessLists, SelectEncDrivesTheKeyEdit)
 {
     const std::u16string long70(70, u'a');
     struct Case {
-        ItemList list;
-        int32_t e;
-        bool on;
-        int32_t selected;
-        bool cleared, enable, disable;
-        int32_t limit;
-        std::size_t keyLength;
+        ItemList List;
+        int32_t E;
+        bool On;
+        int32_t Selected;
+        bool Cleared, Enable, Disable;
+        int32_t Limit;
+        std::size_t KeyLength;
     };
     const ItemList open = {{u"Disabled", 0}, {u"WEP", 1}};
     const ItemList wpa = {{u"TKIP", 2}, {u"AES", 3}, {u"AES", 3}};
@@ -204,14 +204,14 @@ TEST(WirelessLists, SelectEncDrivesTheKeyEdit)
     };
     for (const Case& c : cases) {
         std::u16string key = long70;
-        KeyEditState st = SelectEnc(c.list, c.e, c.on, key);
-        std::string what = Texts(c.list) + " e " + std::to_string(c.e) + " on " + std::to_string(c.on);
-        EXPECT_EQ(st.selected, c.selected) << what;
-        EXPECT_EQ(st.cleared, c.cleared) << what;
-        EXPECT_EQ(st.enable, c.enable) << what;
-        EXPECT_EQ(st.disable, c.disable) << what;
-        EXPECT_EQ(st.limit, c.limit) << what;
-        EXPECT_EQ(key.size(), c.keyLength) << what;
+        KeyEditState st = SelectEnc(c.List, c.E, c.On, key);
+        std::string what = Texts(c.List) + " e " + std::to_string(c.E) + " on " + std::to_string(c.On);
+        EXPECT_EQ(st.Selected, c.Selected) << what;
+        EXPECT_EQ(st.Cleared, c.Cleared) << what;
+        EXPECT_EQ(st.Enable, c.Enable) << what;
+        EXPECT_EQ(st.Disable, c.Disable) << what;
+        EXPECT_EQ(st.Limit, c.Limit) << what;
+        EXPECT_EQ(key.size(), c.KeyLength) << what;
     }
 }
 
@@ -265,8 +265,8 @@ TEST(WirelessLists, CurrentKeyFollowsTheEncryption)
 TEST(WirelessLists, WirelessOnReadings)
 {
     struct Case {
-        const char16_t* text;
-        bool byNumber, byFirst, newer;
+        const char16_t* Text;
+        bool ByNumber, ByFirst, Newer;
     };
     const Case cases[] = {
         {u"1", true, true, true},         {u"01", true, false, false}, {u" 1", true, false, false},
@@ -275,19 +275,19 @@ TEST(WirelessLists, WirelessOnReadings)
         {u"enable", false, false, false}, {u"10", false, true, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(WlanOnByNumber(c.text), c.byNumber) << Utf8(c.text);
-        EXPECT_EQ(WlanOnByFirstChar(c.text), c.byFirst) << Utf8(c.text);
-        EXPECT_EQ(WlanOnNewer(c.text), c.newer) << Utf8(c.text);
+        EXPECT_EQ(WlanOnByNumber(c.Text), c.ByNumber) << Utf8(c.Text);
+        EXPECT_EQ(WlanOnByFirstChar(c.Text), c.ByFirst) << Utf8(c.Text);
+        EXPECT_EQ(WlanOnNewer(c.Text), c.Newer) << Utf8(c.Text);
     }
 }
 
 TEST(WirelessChecks, Ssid)
 {
     struct Case {
-        const char16_t* ssid;
-        bool on;
-        int32_t message;
-        const char16_t* after;
+        const char16_t* Ssid;
+        bool On;
+        int32_t Message;
+        const char16_t* After;
     };
     const Case cases[] = {
         {u"home", true, 0, u"home"},  {u"", true, 20, u""},          {u"", false, 0, u""},
@@ -296,9 +296,9 @@ TEST(WirelessChecks, Ssid)
         {u"net\u4E00", false, 0, u""},          {u"a~\u007F", true, 0, u"a~\u007F"},
     };
     for (const Case& c : cases) {
-        std::u16string ssid = c.ssid;
-        EXPECT_EQ(CheckSsid(ssid, c.on), c.message) << Utf8(c.ssid) << " on " << c.on;
-        EXPECT_EQ(ssid, c.after) << Utf8(c.ssid) << " on " << c.on;
+        std::u16string ssid = c.Ssid;
+        EXPECT_EQ(CheckSsid(ssid, c.On), c.Message) << Utf8(c.Ssid) << " on " << c.On;
+        EXPECT_EQ(ssid, c.After) << Utf8(c.Ssid) << " on " << c.On;
     }
 }
 
@@ -309,8 +309,8 @@ TEST(WirelessChecks, OlderSettingsPageNext)
     s.EncryptionType = 1;
     WirelessEntries e{u"Réseau", u"11", u"WPA/WPA2"};
     PageCheck r = ApplyWirelessNext(e, s);
-    EXPECT_TRUE(r.proceed);
-    EXPECT_EQ(e.ssid, u"") << "wireless off: accented name emptied";
+    EXPECT_TRUE(r.Proceed);
+    EXPECT_EQ(e.Ssid, u"") << "wireless off: accented name emptied";
     EXPECT_EQ(Utf8(s.ESSID), "");
     EXPECT_EQ(s.Channel, 11);
     EXPECT_EQ(s.EncryptionType, 4);
@@ -319,12 +319,12 @@ TEST(WirelessChecks, OlderSettingsPageNext)
     s.EncryptionType = 1;
     e = {u"Réseau", u"6", u"None"};
     r = ApplyWirelessNext(e, s);
-    EXPECT_FALSE(r.proceed);
-    EXPECT_EQ(r.message, 20);
+    EXPECT_FALSE(r.Proceed);
+    EXPECT_EQ(r.Message, 20);
     EXPECT_EQ(s.Channel, 0) << "nothing stored after the refused step";
 
     e = {u"lab", u"6", u"Bogus"};
-    EXPECT_TRUE(ApplyWirelessNext(e, s).proceed);
+    EXPECT_TRUE(ApplyWirelessNext(e, s).Proceed);
     EXPECT_EQ(s.EncryptionType, 1) << "an unknown security text leaves the type";
     e = {u"lab", u"6", u""};
     ApplyWirelessNext(e, s);
@@ -335,14 +335,14 @@ TEST(WirelessChecks, WepKeyPageNext)
 {
     const std::u16string hex64(64, u'a');
     struct Case {
-        const char16_t* enable;
-        int32_t enc;
-        const char16_t* len;
-        const char16_t* fmt;
-        const char16_t* def;
-        const char16_t* key; // typed into the default key's edit, or PKEY for type 4
-        bool proceed;
-        int32_t message, focus;
+        const char16_t* Enable;
+        int32_t Enc;
+        const char16_t* Len;
+        const char16_t* Fmt;
+        const char16_t* Def;
+        const char16_t* Key; // typed into the default key's edit, or PKEY for type 4
+        bool Proceed;
+        int32_t Message, Focus;
     };
     const Case cases[] = {
         {u"1", 1, u"64bits", u"ASCII", u"WEP Key2", u"abcde", true, 0, 0},
@@ -369,28 +369,28 @@ TEST(WirelessChecks, WepKeyPageNext)
         {u"0", 4, u"", u"", u"", u"pass\u0436word", true, 0, 0},
     };
     for (const Case& c : cases) {
-        WizardSettings s = With(c.enable);
-        s.EncryptionType = c.enc;
+        WizardSettings s = With(c.Enable);
+        s.EncryptionType = c.Enc;
         s.KeyLength = s.KeyFormat = s.DefaultKeyIndex = 9;
-        WirelessKeyEntries e{c.len, c.fmt, c.def, {u"k1", u"k2", u"k3", u"k4"}, u"old"};
-        int32_t slot = FindSlot(kDefKeyNames, c.def);
-        if (c.enc == 4)
-            e.passKey = c.key;
+        WirelessKeyEntries e{c.Len, c.Fmt, c.Def, {u"k1", u"k2", u"k3", u"k4"}, u"old"};
+        int32_t slot = FindSlot(kDefKeyNames, c.Def);
+        if (c.Enc == 4)
+            e.PassKey = c.Key;
         else if (slot >= 0 && slot < 4)
-            e.keys[slot] = c.key;
+            e.Keys[slot] = c.Key;
         PageCheck r = ApplyWirelessKeyNext(e, s);
-        std::string what = Utf8(c.len) + " " + Utf8(c.fmt) + " " + Utf8(c.key);
-        EXPECT_EQ(r.proceed, c.proceed) << what;
-        EXPECT_EQ(r.message, c.message) << what;
-        EXPECT_EQ(r.focusId, c.focus) << what;
-        bool stored = c.proceed && c.enable[0] == u'1';
-        if (stored && c.enc == 1) {
+        std::string what = Utf8(c.Len) + " " + Utf8(c.Fmt) + " " + Utf8(c.Key);
+        EXPECT_EQ(r.Proceed, c.Proceed) << what;
+        EXPECT_EQ(r.Message, c.Message) << what;
+        EXPECT_EQ(r.FocusId, c.Focus) << what;
+        bool stored = c.Proceed && c.Enable[0] == u'1';
+        if (stored && c.Enc == 1) {
             EXPECT_EQ(s.DefaultKeyIndex, slot) << what;
-            EXPECT_EQ(s.KeyLength, FindSlot(kKeyLenNames, c.len)) << what;
-            EXPECT_EQ(s.KeyFormat, FindSlot(kKeyFormatNames, c.fmt)) << what;
-            EXPECT_EQ(Utf8(WepSlot(s, slot)), Utf8(c.key)) << what;
-        } else if (stored && c.enc == 4) {
-            EXPECT_EQ(Utf8(s.PassKey), Utf8(FitPassKey(c.key))) << what;
+            EXPECT_EQ(s.KeyLength, FindSlot(kKeyLenNames, c.Len)) << what;
+            EXPECT_EQ(s.KeyFormat, FindSlot(kKeyFormatNames, c.Fmt)) << what;
+            EXPECT_EQ(Utf8(WepSlot(s, slot)), Utf8(c.Key)) << what;
+        } else if (stored && c.Enc == 4) {
+            EXPECT_EQ(Utf8(s.PassKey), Utf8(FitPassKey(c.Key))) << what;
         } else {
             EXPECT_EQ(s.KeyLength, 9) << what;
             EXPECT_EQ(Utf8(s.WEPKey1), "") << what;
@@ -401,11 +401,11 @@ TEST(WirelessChecks, WepKeyPageNext)
     WizardSettings s = With(u"1");
     s.EncryptionType = 4;
     WirelessKeyEntries e{};
-    e.passKey = hex64;
-    e.passKey[10] = u'g';
-    EXPECT_EQ(ApplyWirelessKeyNext(e, s).message, 30);
-    e.passKey = hex64 + u"a";
-    EXPECT_EQ(ApplyWirelessKeyNext(e, s).message, 33);
+    e.PassKey = hex64;
+    e.PassKey[10] = u'g';
+    EXPECT_EQ(ApplyWirelessKeyNext(e, s).Message, 30);
+    e.PassKey = hex64 + u"a";
+    EXPECT_EQ(ApplyWirelessKeyNext(e, s).Message, 33);
 
     // Every WEP key is stored and sent, so one that is not the default is
     // checked too.
@@ -413,9 +413,9 @@ TEST(WirelessChecks, WepKeyPageNext)
     wep.EncryptionType = 1;
     WirelessKeyEntries keys{u"64bits", u"ASCII", u"WEP Key1", {u"abcde", u"k2", u"k\u65e5", u"k4"}, u""};
     const PageCheck r = ApplyWirelessKeyNext(keys, wep);
-    EXPECT_FALSE(r.proceed);
-    EXPECT_EQ(r.message, 3001);
-    EXPECT_EQ(r.focusId, 1117);
+    EXPECT_FALSE(r.Proceed);
+    EXPECT_EQ(r.Message, 3001);
+    EXPECT_EQ(r.FocusId, 1117);
     EXPECT_EQ(Utf8(wep.WEPKey1), "");
 }
 
@@ -425,14 +425,14 @@ TEST(WirelessChecks, NewerPageNext)
     std::u16string hex64g = hex64;
     hex64g[63] = u'g';
     struct Case {
-        const char16_t* enable;
-        int32_t enc;
-        int32_t defIndex;
-        std::u16string key;
-        bool proceed;
-        int32_t message;
-        int32_t keyLength, keyFormat; // 9 = untouched
-        std::string slotAfter;       // the WEP slot of defIndex, or PassKey for WPA
+        const char16_t* Enable;
+        int32_t Enc;
+        int32_t DefIndex;
+        std::u16string Key;
+        bool Proceed;
+        int32_t Message;
+        int32_t KeyLength, KeyFormat; // 9 = untouched
+        std::string SlotAfter;       // the WEP slot of defIndex, or PassKey for WPA
     };
     const Case cases[] = {
         {u"1", 1, 2, u"abcdefghijklm", true, 0, 1, 0, "abcdefghijklm"},
@@ -458,25 +458,25 @@ TEST(WirelessChecks, NewerPageNext)
         {u"1", 0, 0, u"\u20ac ignored", true, 0, 9, 9, "old"},
     };
     for (const Case& c : cases) {
-        WizardSettings s = With(c.enable);
+        WizardSettings s = With(c.Enable);
         WCopy(s.ESSID, u"");
-        s.EncryptionType = c.enc;
-        s.DefaultKeyIndex = c.defIndex;
+        s.EncryptionType = c.Enc;
+        s.DefaultKeyIndex = c.DefIndex;
         s.KeyLength = s.KeyFormat = 9;
         for (int k = 0; k < 4; ++k)
             WCopy(WepSlot(s, k), 64, u"old");
         WCopy(s.PassKey, u"old");
-        WirelessNewEntries e{u"lab", 6, c.key};
+        WirelessNewEntries e{u"lab", 6, c.Key};
         PageCheck r = ApplyWirelessNewNext(e, s);
-        std::string what = Utf8(c.enable) + " enc " + std::to_string(c.enc) + " " + Utf8(c.key);
-        EXPECT_EQ(r.proceed, c.proceed) << what;
-        EXPECT_EQ(r.message, c.message) << what;
-        EXPECT_EQ(r.focusId, c.message == 3001 ? 1115 : 0) << what;
-        EXPECT_EQ(s.KeyLength, c.keyLength) << what;
-        EXPECT_EQ(s.KeyFormat, c.keyFormat) << what;
-        const wchar* after = c.enc >= 2 ? s.PassKey : WepSlot(s, c.defIndex);
+        std::string what = Utf8(c.Enable) + " enc " + std::to_string(c.Enc) + " " + Utf8(c.Key);
+        EXPECT_EQ(r.Proceed, c.Proceed) << what;
+        EXPECT_EQ(r.Message, c.Message) << what;
+        EXPECT_EQ(r.FocusId, c.Message == 3001 ? 1115 : 0) << what;
+        EXPECT_EQ(s.KeyLength, c.KeyLength) << what;
+        EXPECT_EQ(s.KeyFormat, c.KeyFormat) << what;
+        const wchar* after = c.Enc >= 2 ? s.PassKey : WepSlot(s, c.DefIndex);
         if (after) {
-            EXPECT_EQ(Utf8(after), c.slotAfter) << what;
+            EXPECT_EQ(Utf8(after), c.SlotAfter) << what;
         }
         EXPECT_EQ(Utf8(s.ESSID), "lab") << what;
         EXPECT_EQ(s.Channel, 0) << "infrastructure keeps the channel";
@@ -486,7 +486,7 @@ TEST(WirelessChecks, NewerPageNext)
     WirelessNewEntries e{u"", 11, u""};
     PageCheck r = ApplyWirelessNewNext(e, adhoc);
     EXPECT_EQ(adhoc.Channel, 11) << "ad-hoc takes the channel before the name check";
-    EXPECT_EQ(r.message, 20);
+    EXPECT_EQ(r.Message, 20);
 }
 
 TEST(WirelessChecks, PassKeyHolds64Characters)
@@ -498,6 +498,6 @@ TEST(WirelessChecks, PassKeyHolds64Characters)
     WizardSettings s = With(u"1");
     s.EncryptionType = 4;
     WirelessNewEntries e{u"lab", 0, std::u16string(64, u'a')};
-    ASSERT_TRUE(ApplyWirelessNewNext(e, s).proceed);
+    ASSERT_TRUE(ApplyWirelessNewNext(e, s).Proceed);
     EXPECT_EQ(WLen(s.PassKey, std::size(s.PassKey)), 64u);
 }

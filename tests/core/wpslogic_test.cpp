@@ -11,21 +11,21 @@ using namespace orv;
 TEST(WpsLogic, PinChecksumVectors)
 {
     struct Case {
-        uint32_t seven;
-        int32_t check;
+        uint32_t Seven;
+        int32_t Check;
     };
     // 1234567-0 and 4626484-8 are well-known valid WPS PINs.
     const Case cases[] = {{1234567, 0}, {4626484, 8}, {0, 0}, {65536, 1}, {6578688, 8},
                           {197121, 7},  {9999999, 5}, {1, 7}};
     for (const Case& c : cases)
-        EXPECT_EQ(WpsPinChecksum(c.seven), c.check) << c.seven;
+        EXPECT_EQ(WpsPinChecksum(c.Seven), c.Check) << c.Seven;
 }
 
 TEST(WpsLogic, PinFromTheThreeLowBytesOfTheTime)
 {
     struct Case {
-        int64_t seconds;
-        const char* pin;
+        int64_t Seconds;
+        const char* Pin;
     };
     const Case cases[] = {
         {0, "00000000"},
@@ -36,7 +36,7 @@ TEST(WpsLogic, PinFromTheThreeLowBytesOfTheTime)
         {0x1234567F010203LL, "01971217"},  // nor in 64-bit times
     };
     for (const Case& c : cases)
-        EXPECT_EQ(MakeWpsPin(c.seconds), c.pin) << c.seconds;
+        EXPECT_EQ(MakeWpsPin(c.Seconds), c.Pin) << c.Seconds;
     // Every PIN is eight digits and carries a valid checksum.
     for (int64_t t = 1700000000; t < 1700000000 + 5000; t += 7) {
         std::string pin = MakeWpsPin(t);
@@ -127,10 +127,10 @@ TEST(WpsLogic, OperationResultsPerStep)
     constexpr PageResult kAccepted = PageResult::Accepted, kAgain = PageResult::PollAgain,
                          kFailed = PageResult::Failed;
     struct Case {
-        PageResult pollInfo, send, pollStatus;
-        int ticks;
-        WpsTickOutcome last;
-        WpsStep stepAfter;
+        PageResult PollInfo, Send, PollStatus;
+        int Ticks;
+        WpsTickOutcome Last;
+        WpsStep StepAfter;
     };
     const Case cases[] = {
         {kFailed, kAccepted, kAccepted, 1, WpsTickOutcome::Failed, WpsStep::PollInfo},
@@ -143,25 +143,25 @@ TEST(WpsLogic, OperationResultsPerStep)
         {kAccepted, kAccepted, kAccepted, 3, WpsTickOutcome::Succeeded, WpsStep::PollStatus},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.stepAfter));
+        SCOPED_TRACE(testing::PrintToString(c.StepAfter));
         Bench b;
-        b.answerPollInfo = c.pollInfo;
-        b.answerSend = c.send;
-        b.answerPollStatus = c.pollStatus;
+        b.answerPollInfo = c.PollInfo;
+        b.answerSend = c.Send;
+        b.answerPollStatus = c.PollStatus;
         b.pairing.Start();
         WpsTickOutcome out = WpsTickOutcome::NotRunning;
-        for (int i = 0; i < c.ticks; ++i) {
+        for (int i = 0; i < c.Ticks; ++i) {
             b.now += 1000;
             out = b.Tick();
         }
-        EXPECT_EQ(out, c.last);
-        EXPECT_EQ(b.pairing.Step(), c.stepAfter);
+        EXPECT_EQ(out, c.Last);
+        EXPECT_EQ(b.pairing.Step(), c.StepAfter);
         EXPECT_EQ(b.pairing.Running(), out == WpsTickOutcome::Continue);
         // The outcome that ended a failed pairing is kept, message code and all.
         if (out == WpsTickOutcome::Failed) {
-            const PageResult failing = c.stepAfter == WpsStep::PollInfo ? c.pollInfo
-                : c.stepAfter == WpsStep::Send                        ? c.send
-                                                                      : c.pollStatus;
+            const PageResult failing = c.StepAfter == WpsStep::PollInfo ? c.PollInfo
+                : c.StepAfter == WpsStep::Send                        ? c.Send
+                                                                      : c.PollStatus;
             EXPECT_EQ(b.pairing.LastOutcome(), (PageOutcome{failing, failing == kFailed ? 7 : 0}));
         }
     }

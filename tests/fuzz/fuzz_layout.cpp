@@ -14,15 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                               CtrlType::CheckBox,  CtrlType::Radio,    CtrlType::ComboBox,
                               CtrlType::PushButton, CtrlType::Progress};
     CtrlRequest req;
-    req.id = 1000;
-    req.defaultCaption = u"enable";
+    req.Id = 1000;
+    req.DefaultCaption = u"enable";
     ControlDesc d;
     const auto read = [&] {
-        if (ReadControlDesc(f, paths, req, d) && d.caption.size() > CProfileFile::kMaxValue)
+        if (ReadControlDesc(f, paths, req, d) && d.Caption.size() > CProfileFile::kMaxValue)
             std::abort();
     };
     // The list control always reads its own fixed section: once is enough.
-    req.type = CtrlType::ListCtrl;
+    req.Type = CtrlType::ListCtrl;
     read();
     // Every other control kind over the first sections (a skin has a few
     // dozen; an input of thousands of tiny sections would only slow the run,
@@ -31,9 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (sections.size() > 64)
         sections.resize(64);
     for (std::u16string& sec : sections) {
-        req.section = std::move(sec);
+        req.Section = std::move(sec);
         for (CtrlType t : types) {
-            req.type = t;
+            req.Type = t;
             read();
         }
     }

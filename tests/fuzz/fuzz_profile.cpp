@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // file names, within the value limit.
     for (const std::u16string& sec : f.SectionNames()) {
         const orv::PageTexts texts = orv::ReadPageTexts(f, sec);
-        if (texts.title.size() > orv::CProfileFile::kMaxValue || texts.instruction.size() > orv::CProfileFile::kMaxValue)
+        if (texts.Title.size() > orv::CProfileFile::kMaxValue || texts.Instruction.size() > orv::CProfileFile::kMaxValue)
             std::abort();
     }
     return 0;

@@ -86,9 +86,9 @@ protected:
 TEST_F(CliAddress, SetNetworkRefusesAddressesThatLoseTheCamera)
 {
     struct Case {
-        const char* options;
-        const char* says;
-        bool searched; // false: refused before the search
+        const char* Options;
+        const char* Says;
+        bool Searched; // false: refused before the search
     };
     const Case cases[] = {
         {"--ip 127.0.0.1 --gw ''", "--ip 127.0.0.1: An address starting with 127", false},
@@ -111,11 +111,11 @@ TEST_F(CliAddress, SetNetworkRefusesAddressesThatLoseTheCamera)
     for (const Case& c : cases) {
         const long before = LogSize();
         std::string out;
-        EXPECT_EQ(Cli(std::string("set-network --mac ") + kPorch + " --password secret " + c.options, out), 2)
-            << c.options << "\n" << out;
-        EXPECT_NE(out.find(c.says), std::string::npos) << c.options << "\n" << out;
-        EXPECT_EQ(LogSize() != before, c.searched) << c.options;
-        EXPECT_EQ(Requests(), sent) << c.options;
+        EXPECT_EQ(Cli(std::string("set-network --mac ") + kPorch + " --password secret " + c.Options, out), 2)
+            << c.Options << "\n" << out;
+        EXPECT_NE(out.find(c.Says), std::string::npos) << c.Options << "\n" << out;
+        EXPECT_EQ(LogSize() != before, c.Searched) << c.Options;
+        EXPECT_EQ(Requests(), sent) << c.Options;
     }
 }
 
@@ -145,8 +145,8 @@ TEST_F(CliAddress, TheCamerasOwnAnswerIsNoConflict)
 TEST_F(CliAddress, ProvisionChecksThePlansFinalAddresses)
 {
     struct Case {
-        const char* rows;  // after the header mac,ip,mask
-        const char* says;  // in the output
+        const char* Rows;  // after the header mac,ip,mask
+        const char* Says;  // in the output
     };
     const Case cases[] = {
         {"02:00:00:00:21:01,198.18.1.80,255.255.255.0\n02:00:00:00:21:02,198.18.1.80,255.255.255.0\n",
@@ -161,12 +161,12 @@ TEST_F(CliAddress, ProvisionChecksThePlansFinalAddresses)
     // camera already as planned is only logged in to.
     const std::size_t sent = Requests({kPorch, kGate});
     for (const Case& c : cases) {
-        std::ofstream(s_dir + "/plan.csv") << "mac,ip,mask\n" << c.rows;
+        std::ofstream(s_dir + "/plan.csv") << "mac,ip,mask\n" << c.Rows;
         for (const char* dry : {"--dry-run", ""}) {
             std::string out;
-            EXPECT_EQ(Cli("provision " + s_dir + "/plan.csv --password secret " + dry, out), 9) << c.rows << out;
-            EXPECT_NE(out.find(c.says), std::string::npos) << c.rows << dry << "\n" << out;
-            EXPECT_EQ(Requests({kPorch, kGate}), sent) << c.rows;
+            EXPECT_EQ(Cli("provision " + s_dir + "/plan.csv --password secret " + dry, out), 9) << c.Rows << out;
+            EXPECT_NE(out.find(c.Says), std::string::npos) << c.Rows << dry << "\n" << out;
+            EXPECT_EQ(Requests({kPorch, kGate}), sent) << c.Rows;
         }
     }
 }

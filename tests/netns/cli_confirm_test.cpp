@@ -68,11 +68,11 @@ protected:
 };
 
 struct ChangeCase {
-    const char* camera;  // the simulator's items (mac, restart)
-    const char* command; // the change and its confirm options
-    int exitCode;
-    const char* expect;  // part of the output
-    const char* absent = ""; // not in the output
+    const char* Camera;  // the simulator's items (mac, restart)
+    const char* Command; // the change and its confirm options
+    int ExitCode;
+    const char* Expect;  // part of the output
+    const char* Absent = ""; // not in the output
 };
 
 TEST_F(CliConfirm, ChangeCommandsWaitForTheCameraToComeBack)
@@ -120,14 +120,14 @@ TEST_F(CliConfirm, ChangeCommandsWaitForTheCameraToComeBack)
     std::vector<std::string> states;
     int host = 51;
     for (const ChangeCase& c : cases)
-        states.push_back(Camera(host++, c.camera));
+        states.push_back(Camera(host++, c.Camera));
     ASSERT_TRUE(lab.Ok()) << lab.Error();
     // All at once, each on its own camera: every command searches first,
     // and the waits would add up one after another.
     std::string script;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const std::string out = m_Dir + "/out-" + std::to_string(i);
-        script += "(" + NetnsLab::CliPath() + " " + cases[i].command + " --password secret >" + out + " 2>&1; echo $? >" +
+        script += "(" + NetnsLab::CliPath() + " " + cases[i].Command + " --password secret >" + out + " 2>&1; echo $? >" +
                   out + ".code) & ";
     }
     std::string ignored;
@@ -135,13 +135,13 @@ TEST_F(CliConfirm, ChangeCommandsWaitForTheCameraToComeBack)
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const ChangeCase& c = cases[i];
         const std::string out = Slurp(m_Dir + "/out-" + std::to_string(i));
-        EXPECT_EQ(std::atoi(Slurp(m_Dir + "/out-" + std::to_string(i) + ".code").c_str()), c.exitCode)
-            << c.command << "\n" << out;
-        EXPECT_NE(out.find(c.expect), std::string::npos) << c.command << "\n" << out;
-        EXPECT_EQ(ReadState(states[i])["restarts"], "1") << c.command;
+        EXPECT_EQ(std::atoi(Slurp(m_Dir + "/out-" + std::to_string(i) + ".code").c_str()), c.ExitCode)
+            << c.Command << "\n" << out;
+        EXPECT_NE(out.find(c.Expect), std::string::npos) << c.Command << "\n" << out;
+        EXPECT_EQ(ReadState(states[i])["restarts"], "1") << c.Command;
         EXPECT_EQ(out.find("n3w-secret"), std::string::npos) << "a password was printed";
-        if (*c.absent) {
-            EXPECT_EQ(out.find(c.absent), std::string::npos) << c.command << "\n" << out;
+        if (*c.Absent) {
+            EXPECT_EQ(out.find(c.Absent), std::string::npos) << c.Command << "\n" << out;
         }
     }
 }

@@ -84,9 +84,9 @@ TEST_F(WizardAddress, RefusedOnTheNetworkAndSummaryPagesNothingSent)
         ASSERT_TRUE(w.SetText(kSubMask, "255.255.255.0"));
         ASSERT_TRUE(w.SetText(kGateway, "198.18.1.254"));
         struct Case {
-            const char* ip;
-            std::string says;
-            int focus;
+            const char* Ip;
+            std::string Says;
+            int Focus;
         };
         const Case cases[] = {
             {"198.18.1.51", Message(w, kMsgAddressOfOtherCamera, u"Gate (02:00:00:00:22:02)"), kIpAddr},
@@ -97,12 +97,12 @@ TEST_F(WizardAddress, RefusedOnTheNetworkAndSummaryPagesNothingSent)
         };
         for (const Case& c : cases) {
             w.Boxes().Clear();
-            ASSERT_TRUE(w.SetText(kIpAddr, c.ip));
+            ASSERT_TRUE(w.SetText(kIpAddr, c.Ip));
             ASSERT_TRUE(w.Click(IDC_NEXT));
-            ASSERT_FALSE(w.WaitForPage(kPageNetWorkFinish, 300)) << c.ip;
-            ASSERT_EQ(w.Boxes().Calls().size(), 1u) << c.ip << w.BoxTexts();
-            EXPECT_EQ(Utf8(w.Boxes().Calls()[0].text), c.says) << c.ip;
-            EXPECT_EQ(w.Page()->focusWidget(), w.Page()->FindCtrl(c.focus)) << c.ip;
+            ASSERT_FALSE(w.WaitForPage(kPageNetWorkFinish, 300)) << c.Ip;
+            ASSERT_EQ(w.Boxes().Calls().size(), 1u) << c.Ip << w.BoxTexts();
+            EXPECT_EQ(Utf8(w.Boxes().Calls()[0].Text), c.Says) << c.Ip;
+            EXPECT_EQ(w.Page()->focusWidget(), w.Page()->FindCtrl(c.Focus)) << c.Ip;
         }
         ASSERT_TRUE(w.SetText(kIpAddr, "198.18.1.60"));
         ASSERT_TRUE(w.Click(IDC_NEXT));
@@ -143,8 +143,8 @@ TEST_F(WizardAddress, CameraOnAnotherSubnetIsOfferedAFreeAddress)
         LogInToNetworkPage(w, kAway);
         ASSERT_TRUE(WizardDriver::WaitUntil([&] { return !w.Boxes().Calls().empty(); }, 5000));
         // .1 is the PC, .2 answers the probe: .3 is the first free one.
-        EXPECT_EQ(Utf8(w.Boxes().Calls()[0].text), Message(w, kMsgOfferForeignSubnet, u"198.18.1.3"));
-        EXPECT_EQ(w.Boxes().Calls()[0].type & MB_TYPEMASK, MB_YESNO);
+        EXPECT_EQ(Utf8(w.Boxes().Calls()[0].Text), Message(w, kMsgOfferForeignSubnet, u"198.18.1.3"));
+        EXPECT_EQ(w.Boxes().Calls()[0].Type & MB_TYPEMASK, MB_YESNO);
         // The hook answered Yes, the box's first button: one click.
         EXPECT_EQ(w.Text(kIpAddr), QStringLiteral("198.18.1.3"));
         EXPECT_EQ(w.Text(kSubMask), QStringLiteral("255.255.255.0"));
@@ -176,7 +176,7 @@ TEST_F(WizardAddress, CameraSharingItsAddressIsOfferedAFreeAddress)
     w.Run([&] {
         LogInToNetworkPage(w, "02.00.00.00.22.04");
         ASSERT_TRUE(WizardDriver::WaitUntil([&] { return !w.Boxes().Calls().empty(); }, 5000));
-        EXPECT_EQ(Utf8(w.Boxes().Calls()[0].text), Message(w, kMsgOfferSharedAddress, u"198.18.1.3"));
+        EXPECT_EQ(Utf8(w.Boxes().Calls()[0].Text), Message(w, kMsgOfferSharedAddress, u"198.18.1.3"));
         EXPECT_EQ(w.Text(kIpAddr), QStringLiteral("198.18.1.51")); // as the camera reported it
         w.Page()->SendCommand(IDC_EXIT);
     });

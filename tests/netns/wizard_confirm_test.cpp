@@ -28,11 +28,11 @@ constexpr int kDhcpOff = 1204;
 constexpr const char* kMac = "02.00.00.00.0e.01";
 
 struct Case {
-    const char* name;
-    const char* restart;  // the camera's restart items
-    int limitMs;          // how long the list page waits
-    bool cancel;          // Cancel on the waiting panel
-    const char* box;      // part of the one box expected ("" none)
+    const char* Name;
+    const char* Restart;  // the camera's restart items
+    int LimitMs;          // how long the list page waits
+    bool Cancel;          // Cancel on the waiting panel
+    const char* Box;      // part of the one box expected ("" none)
 };
 
 class WizardConfirm : public orvtest::WizardLabTest, public ::testing::WithParamInterface<Case> {
@@ -76,11 +76,11 @@ TEST_P(WizardConfirm, ListPageWaitsForTheChangedCamera)
 {
     const Case& c = GetParam();
     const std::string state = AddCamera("198.18.1.50", std::string("mac=02:00:00:00:0e:01,model=K81-X,name=Porch,"
-        "ip=198.18.1.50,mask=255.255.255.0,wifi=0,id=admin,pwd=secret,") + c.restart, "confirm");
+        "ip=198.18.1.50,mask=255.255.255.0,wifi=0,id=admin,pwd=secret,") + c.Restart, "confirm");
     // A second camera that never changes: it must be listed too.
     AddCamera("198.18.1.51", "mac=02:00:00:00:0e:02,model=SIM,name=Hall,ip=198.18.1.51");
     ASSERT_LAB_READY();
-    CDlgListCam::SetConfirmLimit(std::chrono::milliseconds(c.limitMs));
+    CDlgListCam::SetConfirmLimit(std::chrono::milliseconds(c.LimitMs));
     ScopedNetns inside(lab->PcNamespace());
     ASSERT_TRUE(inside.Entered());
     COrvantaDlg host;
@@ -95,27 +95,27 @@ TEST_P(WizardConfirm, ListPageWaitsForTheChangedCamera)
         ASSERT_NE(page->ConfirmPanel(), nullptr);
         EXPECT_TRUE(page->ConfirmPanel()->Text().startsWith("Waiting for Porch to answer at 198.18.1.77"))
             << page->ConfirmPanel()->Text().toStdString();
-        if (c.cancel)
+        if (c.Cancel)
             page->ConfirmPanel()->CancelButton()->click();
-        ASSERT_TRUE(WizardDriver::WaitUntil([&] { return !page->Searching(); }, c.limitMs + 15000));
+        ASSERT_TRUE(WizardDriver::WaitUntil([&] { return !page->Searching(); }, c.LimitMs + 15000));
         EXPECT_FALSE(page->Confirming());
-        if (*c.box == 0)
+        if (*c.Box == 0)
             return;
         ASSERT_EQ(w.Boxes().Calls().size(), 1u) << w.BoxTexts();
-        if (std::string(c.box).find("is now at") != std::string::npos) {
+        if (std::string(c.Box).find("is now at") != std::string::npos) {
             EXPECT_EQ(SelectedAddress(w), "198.18.1.77");
         }
         // The unchanged camera is listed as after any search.
         EXPECT_TRUE(w.PickCamera("198.18.1.51"));
     });
-    if (*c.box == 0) {
+    if (*c.Box == 0) {
         EXPECT_TRUE(w.Boxes().Calls().empty()) << w.BoxTexts();
     } else {
         ASSERT_EQ(w.Boxes().Calls().size(), 1u) << w.BoxTexts();
-        EXPECT_NE(Utf8(w.Boxes().Calls()[0].text).find(c.box), std::string::npos) << w.BoxTexts();
+        EXPECT_NE(Utf8(w.Boxes().Calls()[0].Text).find(c.Box), std::string::npos) << w.BoxTexts();
     }
     EXPECT_EQ(w.BoxTexts().find("No camera was found"), std::string::npos) << w.BoxTexts();
-    EXPECT_EQ(ReadState(state)["ip"], std::string(c.restart).find("keepip") != std::string::npos ? "198.18.1.50" : "198.18.1.77");
+    EXPECT_EQ(ReadState(state)["ip"], std::string(c.Restart).find("keepip") != std::string::npos ? "198.18.1.50" : "198.18.1.77");
     EXPECT_EQ(ReadState(state)["restarts"], "1");
 }
 
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Restarts, WizardConfirm,
         Case{"AnswersWithOtherValues", "restart=2,keepip=1", 20000, false,
             "Porch answers at 198.18.1.50, but not with the values it was given: address 198.18.1.50 instead of "
             "198.18.1.77."}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.Name); });
 
 // The password step went through, the next step got no answer: the box says
 // the camera may have taken the settings and that the new password is set,
@@ -165,7 +165,7 @@ TEST_F(WizardConfirm, StepAfterNewPasswordFailsThenNextRetriesWithIt)
         ASSERT_TRUE(w.Click(IDC_NEXT));
         ASSERT_TRUE(WizardDriver::WaitUntil([&] { return !w.Boxes().Calls().empty(); }, 20000));
         EXPECT_EQ(w.PageCode(), kPageNetWorkFinish);
-        const std::string box = Utf8(w.Boxes().Calls()[0].text);
+        const std::string box = Utf8(w.Boxes().Calls()[0].Text);
         EXPECT_NE(box.find("it may have taken the settings: search again"), std::string::npos) << box;
         EXPECT_NE(box.find("The new password is already set on the camera."), std::string::npos) << box;
         EXPECT_EQ(box.find("n3w-Pass"), std::string::npos) << "the password was shown";
@@ -177,7 +177,7 @@ TEST_F(WizardConfirm, StepAfterNewPasswordFailsThenNextRetriesWithIt)
         ASSERT_TRUE(WizardDriver::WaitUntil([&] { return page && !page->Searching(); }, 30000));
     });
     ASSERT_EQ(w.Boxes().Calls().size(), 2u) << w.BoxTexts();
-    EXPECT_NE(Utf8(w.Boxes().Calls()[1].text).find("Porch is now at 198.18.1.50."), std::string::npos)
+    EXPECT_NE(Utf8(w.Boxes().Calls()[1].Text).find("Porch is now at 198.18.1.50."), std::string::npos)
         << w.BoxTexts();
     EXPECT_EQ(ReadState(state)["pwd"], "(changed)");
 }

@@ -87,7 +87,7 @@ TEST_F(WizardRun, FixedAddressAndNewPasswordThenLoginWithIt)
         EXPECT_TRUE(host.Ended());
         // The only word of the run: the camera answers where it was set.
         ASSERT_EQ(w.Boxes().Calls().size(), 1u) << w.BoxTexts();
-        EXPECT_EQ(Utf8(w.Boxes().Calls()[0].text), "Porch is now at 198.18.1.77.");
+        EXPECT_EQ(Utf8(w.Boxes().Calls()[0].Text), "Porch is now at 198.18.1.77.");
     }
     auto st = ReadState(state);
     EXPECT_EQ(st["name"], "Porch");
@@ -120,6 +120,6 @@ TEST_F(WizardRun, FixedAddressAndNewPasswordThenLoginWithIt)
             EXPECT_EQ(Utf8(host.m_Settings.AdminPwd), "n3w-Pass");
         });
         ASSERT_EQ(w.Boxes().Calls().size(), 1u) << w.BoxTexts();
-        EXPECT_NE(Utf8(w.Boxes().Calls()[0].text).find("not correct"), std::string::npos) << w.BoxTexts();
+        EXPECT_NE(Utf8(w.Boxes().Calls()[0].Text).find("not correct"), std::string::npos) << w.BoxTexts();
     }
 }

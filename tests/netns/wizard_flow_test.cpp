@@ -56,14 +56,14 @@ enum class Act {
 };
 
 struct Step {
-    Act act;
-    int expect;
-    const char* arg = nullptr;
+    Act Do;
+    int Expect;
+    const char* Arg = nullptr;
 };
 
 bool Perform(WizardDriver& w, const Step& s)
 {
-    switch (s.act) {
+    switch (s.Do) {
     case Act::Back:
         return w.Click(IDC_BACK);
     case Act::Next:
@@ -77,9 +77,9 @@ bool Perform(WizardDriver& w, const Step& s)
     case Act::About:
         return w.WaitSearchDone() && w.Click(CDlgListCam::kIdAbout);
     case Act::Wps:
-        return w.WaitSearchDone() && w.PickCamera(s.arg) && w.Click(CDlgListCam::kIdWps);
+        return w.WaitSearchDone() && w.PickCamera(s.Arg) && w.Click(CDlgListCam::kIdWps);
     case Act::Pick:
-        return w.WaitSearchDone() && w.PickCamera(s.arg) && w.Click(IDC_NEXT);
+        return w.WaitSearchDone() && w.PickCamera(s.Arg) && w.Click(IDC_NEXT);
     case Act::Login:
         return w.SetText(CDlgIdPwd::kIdAdmId, "admin") && w.SetText(CDlgIdPwd::kIdAdmPwd, "secret")
             && w.Click(IDC_NEXT);
@@ -103,11 +103,11 @@ void Walk(WizardDriver& w, const std::vector<Step>& steps)
         const int before = w.PageCode();
         const CWizardPage* page = w.Page();
         ASSERT_TRUE(Perform(w, s)) << "step " << i << " on page " << before << ": " << w.BoxTexts();
-        if (s.act == Act::Exit) {
+        if (s.Do == Act::Exit) {
             ASSERT_TRUE(WizardDriver::WaitUntil([&] { return w.Host().Ended(); })) << "step " << i;
             return;
         }
-        if (s.expect == kStay) {
+        if (s.Expect == kStay) {
             // Long enough for the host to handle whatever was posted.
             WizardDriver::WaitUntil([] { return false; }, 400);
             ASSERT_EQ(w.PageCode(), before) << "step " << i;
@@ -115,7 +115,7 @@ void Walk(WizardDriver& w, const std::vector<Step>& steps)
             ASSERT_TRUE(page->isVisible()) << "step " << i;
             continue;
         }
-        ASSERT_TRUE(w.WaitForPage(s.expect, 60000))
+        ASSERT_TRUE(w.WaitForPage(s.Expect, 60000))
             << "step " << i << " from page " << before << " now " << w.PageCode() << ": " << w.BoxTexts();
         ASSERT_NE(w.Page(), page) << "step " << i << ": no new page object";
     }
@@ -186,7 +186,7 @@ protected:
             ended = host.Ended();
         });
         EXPECT_TRUE(host.Ended());
-        if (!steps.empty() && steps.back().act == Act::Exit) {
+        if (!steps.empty() && steps.back().Do == Act::Exit) {
             EXPECT_TRUE(ended) << "Exit did not end the run";
         }
     }

@@ -177,7 +177,7 @@ TEST_F(KeyboardRun, PickLoginFixedAddressApplyByKeysOnly)
     EXPECT_TRUE(host.Ended());
     // The only box: the camera answers where it was set.
     ASSERT_EQ(w.Boxes().Calls().size(), 1u) << w.BoxTexts();
-    EXPECT_EQ(Utf8(w.Boxes().Calls()[0].text), "Porch is now at 198.18.1.77.");
+    EXPECT_EQ(Utf8(w.Boxes().Calls()[0].Text), "Porch is now at 198.18.1.77.");
     auto st = ReadState(state);
     EXPECT_EQ(st["ip"], "198.18.1.77");
     EXPECT_EQ(st["gw"], "198.18.1.254");
@@ -239,7 +239,7 @@ TEST_F(WifiKeyboardRun, PickSignInNetworkWpaKeyAndApplyWithNoTabBeforeTyping)
     EXPECT_TRUE(host.Ended());
     // The only box: the camera answers again after its settings.
     ASSERT_EQ(w.Boxes().Calls().size(), 1u) << w.BoxTexts();
-    EXPECT_NE(Utf8(w.Boxes().Calls()[0].text).find(" is now at "), std::string::npos) << w.BoxTexts();
+    EXPECT_NE(Utf8(w.Boxes().Calls()[0].Text).find(" is now at "), std::string::npos) << w.BoxTexts();
     auto st = ReadState(state);
     EXPECT_EQ(st["essid"], "Attic net");
     EXPECT_EQ(st["wlan"], "1");

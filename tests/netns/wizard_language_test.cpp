@@ -132,7 +132,7 @@ TEST_F(WizardLanguage, WholeRunSpeaksGermanCameraTextStaysAsItIs)
             ASSERT_TRUE(w.Click(IDC_NEXT));
             ASSERT_FALSE(w.WaitForPage(kPageNetWorkFinish, 300)) << ip;
             ASSERT_EQ(w.Boxes().Calls().size(), 1u) << ip << w.BoxTexts();
-            EXPECT_EQ(Utf8(w.Boxes().Calls()[0].text), GermanMessage(message)) << ip;
+            EXPECT_EQ(Utf8(w.Boxes().Calls()[0].Text), GermanMessage(message)) << ip;
         }
         ASSERT_TRUE(w.SetText(kIpAddr, "198.18.1.60"));
         ASSERT_TRUE(w.Click(IDC_NEXT));

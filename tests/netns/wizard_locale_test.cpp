@@ -145,24 +145,24 @@ TEST_F(LocaleRun, WizardSetsAnAccentedPasswordAndLogsInWithIt)
 TEST_F(LocaleRun, CliChangesToAnAccentedPasswordUnderEitherLocale)
 {
     const struct {
-        const char* locale;
-        const char* mac;
-        const char* ip;
+        const char* Locale;
+        const char* Mac;
+        const char* Ip;
     } runs[] = {{"C", "02:00:00:00:0b:11", "198.18.1.61"}, {"C.UTF-8", "02:00:00:00:0b:12", "198.18.1.62"}};
     std::vector<std::string> statePaths;
     for (const auto& r : runs)
-        statePaths.push_back(AddNamedCamera(r.mac, r.ip, "Cam"));
+        statePaths.push_back(AddNamedCamera(r.Mac, r.Ip, "Cam"));
     ASSERT_TRUE(lab->Ok()) << lab->Error();
     const std::string accented = kAccented.toStdString();
     for (std::size_t i = 0; i < std::size(runs); ++i) {
         const auto& r = runs[i];
-        SCOPED_TRACE(r.locale);
+        SCOPED_TRACE(r.Locale);
         std::string out; // standard output and error together
         auto cli = [&](std::vector<std::string> args) {
-            std::vector<std::string> argv{"env", std::string("LC_ALL=") + r.locale, "sh", "-c",
+            std::vector<std::string> argv{"env", std::string("LC_ALL=") + r.Locale, "sh", "-c",
                 "exec \"$0\" \"$@\" 2>&1", NetnsLab::CliPath()};
             argv.insert(argv.end(), args.begin(), args.end());
-            argv.insert(argv.end(), {"--mac", r.mac, "--reply-wait", "2"});
+            argv.insert(argv.end(), {"--mac", r.Mac, "--reply-wait", "2"});
             out.clear();
             return lab->RunProgramInPc(argv, out);
         };

@@ -76,7 +76,7 @@ std::string AccessibleDescription(CListCtrl* list, int row)
 
 std::string LastBox(WizardDriver& w)
 {
-    return w.Boxes().Calls().empty() ? "" : Utf8(w.Boxes().Calls().back().text);
+    return w.Boxes().Calls().empty() ? "" : Utf8(w.Boxes().Calls().back().Text);
 }
 
 } // namespace
@@ -144,7 +144,7 @@ TEST_F(WizardWarnings, MarkedRowsRefusedMacForeignLinkAndNoBrowser)
         EXPECT_NE(LastBox(w).find("cannot be reached from this PC until it has an address"), std::string::npos)
             << LastBox(w);
         EXPECT_NE(LastBox(w).find("198.19.77.5"), std::string::npos) << LastBox(w);
-        EXPECT_EQ(w.Boxes().Calls()[0].type & 0xF, MB_YESNO);
+        EXPECT_EQ(w.Boxes().Calls()[0].Type & 0xF, MB_YESNO);
         EXPECT_EQ(w.PageCode(), kPageListCam);
         w.Boxes().Answer(IDYES);
         ASSERT_TRUE(w.Click(CDlgListCam::kIdLink));

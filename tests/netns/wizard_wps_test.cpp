@@ -34,7 +34,7 @@ using Wps = CDlgWPSSetting;
 bool SawMessage(WizardDriver& w, const char* part)
 {
     for (const auto& c : w.Boxes().Calls())
-        if (Utf8(c.text).find(part) != std::string::npos)
+        if (Utf8(c.Text).find(part) != std::string::npos)
             return true;
     return false;
 }

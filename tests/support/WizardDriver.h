@@ -98,7 +98,7 @@ public:
         std::string all;
         if (m_boxes)
             for (const auto& c : m_boxes->Calls())
-                all += orv::Utf8(c.text) + " | ";
+                all += orv::Utf8(c.Text) + " | ";
         return all;
     }
 

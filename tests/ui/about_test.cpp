@@ -57,21 +57,21 @@ TEST_F(AboutTest, InstalledSkinShowsItsTextsAndTheProgramVersion)
 TEST_F(AboutTest, VersionTextFromTheFormatOrTheSkinsCaption)
 {
     struct Case {
-        const char* ini;
-        const char16_t* expected;
+        const char* Ini;
+        const char16_t* Expected;
     } cases[] = {
         {"[DlgAbout.Ver]\nx=10\ny=10\nw=300\nh=20\n", u"Version:  1.0.4.2112"},
         {"[DlgAbout.Ver]\nx=10\ny=10\nw=300\nh=20\ncaption=Build of the week\n", u"Build of the week"},
         {"[DlgAbout.Ver]\ncaption=\n", u"Version:  1.0.4.2112"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.ini);
+        SCOPED_TRACE(c.Ini);
         TempSkin skin;
-        skin.WriteIni(c.ini);
+        skin.WriteIni(c.Ini);
         Make();
         res::ProgramVersion v;
         ASSERT_TRUE(res::ParseVersion("1.0.4.2112", v));
-        EXPECT_EQ(page->VersionText(v).toStdU16String(), std::u16string(c.expected));
+        EXPECT_EQ(page->VersionText(v).toStdU16String(), std::u16string(c.Expected));
         page.reset();
     }
 }
@@ -100,7 +100,7 @@ TEST_F(AboutTest, NextReturnsToTheListAndClosingExits)
     page->close();
     const auto& posted = host.Drain();
     ASSERT_EQ(posted.size(), 2u);
-    EXPECT_EQ(posted[0].wParam, kNavNext);
-    EXPECT_EQ(posted[1].wParam, kNavExit);
+    EXPECT_EQ(posted[0].WParam, kNavNext);
+    EXPECT_EQ(posted[1].WParam, kNavExit);
     EXPECT_TRUE(boxes.Calls().empty());
 }

@@ -181,8 +181,8 @@ TEST(CameraStep, OverlayAfterTwoSecondsAndCancelEndsTheStep)
     EXPECT_EQ(r, 3);
     EXPECT_EQ(cancels, 1);
     EXPECT_TRUE(overlayTookInput);
-    EXPECT_EQ(text, kTexts.waiting);
-    EXPECT_EQ(caption, kTexts.cancel);
+    EXPECT_EQ(text, kTexts.Waiting);
+    EXPECT_EQ(caption, kTexts.Cancel);
     EXPECT_TRUE(page.edit->text().isEmpty());
     EXPECT_LT(clock.elapsed(), kOverlayDelayMs + 1500);
     EXPECT_EQ(Overlay(&page), nullptr);

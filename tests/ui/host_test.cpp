@@ -152,7 +152,7 @@ TEST_F(HostTest, EnterAndEscapeNeverEndTheRun)
     // Enter and Escape opened no box; the one there is the search's word
     // that it found no camera.
     ASSERT_EQ(w.Boxes().Calls().size(), 1u);
-    EXPECT_EQ(w.Boxes().Calls()[0].text.rfind(u"No camera was found.", 0), 0u);
+    EXPECT_EQ(w.Boxes().Calls()[0].Text.rfind(u"No camera was found.", 0), 0u);
 }
 
 TEST_F(HostTest, ClosingThePageWindowIsExit)
@@ -183,7 +183,7 @@ TEST(HostStart, SocketsFailureShowsString103AndEnds)
     ForceSocketsUnavailable(false);
     EXPECT_NE(rc, 0);
     ASSERT_EQ(boxes.Calls().size(), 1u);
-    EXPECT_EQ(Utf8(boxes.Calls()[0].text), "Windows sockets initialization failed.");
-    EXPECT_EQ(boxes.Calls()[0].type, MB_OK);
+    EXPECT_EQ(Utf8(boxes.Calls()[0].Text), "Windows sockets initialization failed.");
+    EXPECT_EQ(boxes.Calls()[0].Type, MB_OK);
     EXPECT_TRUE(LiveTopLevelWindows().isEmpty());
 }

@@ -54,7 +54,7 @@ protected:
     {
         std::vector<std::string> out;
         for (const auto& c : boxes.Calls())
-            out.push_back(Utf8(c.text));
+            out.push_back(Utf8(c.Text));
         return out;
     }
 
@@ -98,9 +98,9 @@ TEST_F(IdPwdTest, InitFromSettingsFillsEditsAndBoxes)
 TEST_F(IdPwdTest, NewPasswordChecksStopBeforeTheCamera)
 {
     struct Case {
-        const char *cur, *fresh, *confirm;
-        const char* message;
-        int focus;
+        const char *Cur, *Fresh, *Confirm;
+        const char* Message;
+        int Focus;
     } cases[] = {
         {"secret", "abc", "abC", "M18", CDlgIdPwd::kIdChkPwd}, // case counts
         {"secret", "secret", "secret", "M16", CDlgIdPwd::kIdNewPwd},
@@ -110,15 +110,15 @@ TEST_F(IdPwdTest, NewPasswordChecksStopBeforeTheCamera)
         settings.ChangePwd = 1;
         Open();
         Type(CDlgIdPwd::kIdAdmId, "admin");
-        Type(CDlgIdPwd::kIdAdmPwd, c.cur);
-        Type(CDlgIdPwd::kIdNewPwd, c.fresh);
-        Type(CDlgIdPwd::kIdChkPwd, c.confirm);
+        Type(CDlgIdPwd::kIdAdmPwd, c.Cur);
+        Type(CDlgIdPwd::kIdNewPwd, c.Fresh);
+        Type(CDlgIdPwd::kIdChkPwd, c.Confirm);
         boxes.Clear();
         page->SendCommand(IDC_NEXT);
-        ASSERT_EQ(Shown(), std::vector<std::string>{c.message}) << c.fresh;
-        EXPECT_EQ(boxes.Calls()[0].type, MB_ICONEXCLAMATION);
-        EXPECT_FALSE(boxes.Calls()[0].waitCursor);
-        EXPECT_EQ(page->focusWidget(), page->FindCtrl(c.focus)) << c.message;
+        ASSERT_EQ(Shown(), std::vector<std::string>{c.Message}) << c.Fresh;
+        EXPECT_EQ(boxes.Calls()[0].Type, MB_ICONEXCLAMATION);
+        EXPECT_FALSE(boxes.Calls()[0].WaitCursor);
+        EXPECT_EQ(page->focusWidget(), page->FindCtrl(c.Focus)) << c.Message;
         EXPECT_TRUE(host.Drain().empty());
         EXPECT_EQ(settings.NewPwd[0], 0); // nothing stored yet
         page.reset();
@@ -130,9 +130,9 @@ TEST_F(IdPwdTest, NewPasswordChecksStopBeforeTheCamera)
 TEST_F(IdPwdTest, CharactersACameraCannotStoreStopBeforeTheCamera)
 {
     struct Case {
-        int edit;
-        const char* text;
-        int changePwd;
+        int Edit;
+        const char* Text;
+        int ChangePwd;
     } cases[] = {
         {CDlgIdPwd::kIdAdmId, "adm\u0456n", 0},        // Cyrillic
         {CDlgIdPwd::kIdAdmPwd, "s\u20accret", 0},      // euro sign
@@ -140,21 +140,21 @@ TEST_F(IdPwdTest, CharactersACameraCannotStoreStopBeforeTheCamera)
         {CDlgIdPwd::kIdChkPwd, "\u65b0\u3057\u3044", 1}, // CJK, only in the confirmation
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        settings.ChangePwd = c.changePwd;
+        SCOPED_TRACE(c.Text);
+        settings.ChangePwd = c.ChangePwd;
         Open();
         Type(CDlgIdPwd::kIdAdmId, "admin");
         Type(CDlgIdPwd::kIdAdmPwd, "secret");
         Type(CDlgIdPwd::kIdNewPwd, "fresh1");
         Type(CDlgIdPwd::kIdChkPwd, "fresh1");
-        Type(c.edit, c.text);
+        Type(c.Edit, c.Text);
         page->FindCtrl(CDlgIdPwd::kIdAdmId)->setFocus();
         boxes.Clear();
         page->SendCommand(IDC_NEXT);
         ASSERT_EQ(boxes.Calls().size(), 1u);
-        EXPECT_NE(Utf8(boxes.Calls()[0].text).find("cannot store"), std::string::npos) << Shown()[0];
-        EXPECT_EQ(boxes.Calls()[0].type, MB_ICONEXCLAMATION);
-        EXPECT_EQ(page->focusWidget(), page->FindCtrl(c.edit));
+        EXPECT_NE(Utf8(boxes.Calls()[0].Text).find("cannot store"), std::string::npos) << Shown()[0];
+        EXPECT_EQ(boxes.Calls()[0].Type, MB_ICONEXCLAMATION);
+        EXPECT_EQ(page->focusWidget(), page->FindCtrl(c.Edit));
         EXPECT_TRUE(host.Drain().empty());
         EXPECT_EQ(settings.AdminID[0], 0);
         page.reset();
@@ -175,7 +175,7 @@ TEST_F(IdPwdTest, LatinLettersLogInAndAnUnusedNewPasswordIsNotChecked)
     page->SendCommand(IDC_NEXT);
     EXPECT_TRUE(Shown().empty());
     ASSERT_EQ(host.Drain().size(), 1u);
-    EXPECT_EQ(host.messages[0].wParam, kNavNext);
+    EXPECT_EQ(host.messages[0].WParam, kNavNext);
     EXPECT_EQ(Utf8(settings.AdminPwd), "s\u00e9cret");
 }
 
@@ -193,7 +193,7 @@ TEST_F(IdPwdTest, AcceptedLoginStoresTextsAndReadsTheCamera)
     page->SendCommand(IDC_NEXT);
     EXPECT_TRUE(Shown().empty());
     ASSERT_EQ(host.Drain().size(), 1u);
-    EXPECT_EQ(host.messages[0].wParam, kNavNext);
+    EXPECT_EQ(host.messages[0].WParam, kNavNext);
     EXPECT_EQ(Utf8(settings.AdminID), "admin");
     EXPECT_EQ(Utf8(settings.AdminPwd), "secret");
     EXPECT_EQ(Utf8(settings.NewPwd), "fresh1");
@@ -219,9 +219,9 @@ TEST_F(IdPwdTest, WithoutWirelessTheReadBackIsSkipped)
 TEST_F(IdPwdTest, FailuresShowTheirMessageAndStay)
 {
     struct Case {
-        const char* camera;
-        const char* pwd;
-        const char* message;
+        const char* Camera;
+        const char* Pwd;
+        const char* Message;
     } cases[] = {
         {"", "wrong", "M4"},
         {",power=0", "secret", "M4"},
@@ -230,20 +230,20 @@ TEST_F(IdPwdTest, FailuresShowTheirMessageAndStay)
         {",silent=1", "secret", "M2000"},
     };
     for (const Case& c : cases) {
-        LoopbackSim sim({std::string(kCam) + c.camera});
+        LoopbackSim sim({std::string(kCam) + c.Camera});
         opstest::AimAtLoopback(engine, sim.Port, 1);
         Open();
         Type(CDlgIdPwd::kIdAdmId, "admin");
-        Type(CDlgIdPwd::kIdAdmPwd, c.pwd);
+        Type(CDlgIdPwd::kIdAdmPwd, c.Pwd);
         boxes.Clear();
         page->SendCommand(IDC_NEXT);
-        ASSERT_EQ(Shown(), std::vector<std::string>{c.message}) << c.camera;
+        ASSERT_EQ(Shown(), std::vector<std::string>{c.Message}) << c.Camera;
         // A warning, read with the arrow: the login's wait cursor is gone by
         // the time the box opens.
-        EXPECT_EQ(boxes.Calls()[0].type, MB_ICONEXCLAMATION) << c.camera;
-        EXPECT_FALSE(boxes.Calls()[0].waitCursor) << c.camera;
+        EXPECT_EQ(boxes.Calls()[0].Type, MB_ICONEXCLAMATION) << c.Camera;
+        EXPECT_FALSE(boxes.Calls()[0].WaitCursor) << c.Camera;
         EXPECT_TRUE(host.Drain().empty());
-        EXPECT_EQ(settings.AdminID[0], 0) << c.camera;
+        EXPECT_EQ(settings.AdminID[0], 0) << c.Camera;
         page.reset();
     }
 }
@@ -257,7 +257,7 @@ TEST_F(IdPwdTest, MissingTemplateShowsMessage62WithoutTraffic)
     Type(CDlgIdPwd::kIdAdmPwd, "secret");
     page->SendCommand(IDC_NEXT);
     ASSERT_EQ(Shown(), std::vector<std::string>{"M62"});
-    EXPECT_EQ(boxes.Calls()[0].type, MB_ICONEXCLAMATION);
+    EXPECT_EQ(boxes.Calls()[0].Type, MB_ICONEXCLAMATION);
     EXPECT_EQ(page->LastResult(), PageResult::TemplateMissing);
 }
 

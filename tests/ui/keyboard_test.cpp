@@ -183,10 +183,10 @@ TEST_F(KeyboardTest, FocusedButtonShowsAMarkOverItsPicture)
 TEST_F(KeyboardTest, ScreenReadersGetNamesAndRoles)
 {
     struct Case {
-        int id;
-        QAccessible::Role role;
-        const char* name;
-        const char* description;
+        int Id;
+        QAccessible::Role Role;
+        const char* Name;
+        const char* Description;
     } cases[] = {
         {IDC_NEXT, QAccessible::Button, "Next", "Go on to the summary"}, // the shared word, the tip told
         {IDC_EXIT, QAccessible::Button, "Exit", ""},
@@ -200,12 +200,12 @@ TEST_F(KeyboardTest, ScreenReadersGetNamesAndRoles)
         {1114, QAccessible::ComboBox, "Channel", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(page->FindCtrl(c.id));
+        SCOPED_TRACE(c.Id);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(page->FindCtrl(c.Id));
         ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->role(), c.role);
-        EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(c.name));
-        EXPECT_EQ(a->text(QAccessible::Description), QString::fromUtf8(c.description));
+        EXPECT_EQ(a->role(), c.Role);
+        EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(c.Name));
+        EXPECT_EQ(a->text(QAccessible::Description), QString::fromUtf8(c.Description));
     }
     // A printed text is read as it shows now.
     page->FindCtrlAs<CPicText>(1304)->SetText(QStringLiteral("Network settings"));

@@ -85,9 +85,9 @@ const uint8_t kIp3[4] = {10, 0, 0, 3};
 TEST_F(ListCamTest, ColumnDefinitionsByIndex)
 {
     struct Case {
-        const char* defs;
-        std::vector<std::pair<int, std::string>> titles; // index, title
-        int columns;
+        const char* Defs;
+        std::vector<std::pair<int, std::string>> Titles; // index, title
+        int Columns;
     } cases[] = {
         // -1 means the definition's own number; -2 (any other negative) skips it.
         {"count=4\n0.column=A\n0.index=-1\n1.column=B\n1.index=-2\n2.column=C\n2.index=1\n3.column=D\n3.index=-1\n",
@@ -97,14 +97,14 @@ TEST_F(ListCamTest, ColumnDefinitionsByIndex)
         {"count=0\n", {}, 0},
     };
     for (const Case& c : cases) {
-        Open(std::string("[DlgListCam.ListCtrl]\n") + c.defs);
-        EXPECT_EQ(page->List()->columnCount(), c.columns) << c.defs;
+        Open(std::string("[DlgListCam.ListCtrl]\n") + c.Defs);
+        EXPECT_EQ(page->List()->columnCount(), c.Columns) << c.Defs;
         for (int i = 0; i < CDlgListCam::kMaxColumns; ++i) {
             std::string want;
-            for (const auto& [index, title] : c.titles)
+            for (const auto& [index, title] : c.Titles)
                 if (index == i)
                     want = title;
-            EXPECT_EQ(Utf8(page->ColumnTitle(i)), want) << c.defs << " column " << i;
+            EXPECT_EQ(Utf8(page->ColumnTitle(i)), want) << c.Defs << " column " << i;
         }
         ASSERT_TRUE(SearchDone());
         page.reset();
@@ -202,7 +202,7 @@ TEST_F(ListCamTest, NextAndWpsPrepareThePick)
     WCopy(settings.AdminPwd, u"pw");
     page->SendCommand(IDC_NEXT);
     ASSERT_EQ(host.Drain().size(), 1u);
-    EXPECT_EQ(host.messages[0].wParam, kNavNext);
+    EXPECT_EQ(host.messages[0].WParam, kNavNext);
     EXPECT_EQ(Utf8(settings.Model), "K81-X");
     EXPECT_EQ(Utf8(settings.ListedIP), "192.168.1.20");
     EXPECT_EQ(Utf8(settings.MacText), "02.00.00.00.00.01");
@@ -210,7 +210,7 @@ TEST_F(ListCamTest, NextAndWpsPrepareThePick)
 
     page->SendCommand(CDlgListCam::kIdWps);
     ASSERT_EQ(host.Drain().size(), 2u);
-    EXPECT_EQ(host.messages[1].wParam, kNavWps);
+    EXPECT_EQ(host.messages[1].WParam, kNavWps);
     EXPECT_EQ(settings.AdminID[0], 0);
     EXPECT_EQ(settings.AdminPwd[0], 0);
 }
@@ -236,8 +236,8 @@ TEST_F(ListCamTest, ANewSearchClearsThePick)
 TEST_F(ListCamTest, SettingsResetFontAndSwitches)
 {
     struct Case {
-        const char* weight;
-        int32_t want;
+        const char* Weight;
+        int32_t Want;
     } cases[] = {{"12", 400}, {"7", 700}, {"0", 0}, {"-1", 400}, {"", 400}};
     for (const Case& c : cases) {
         WizardSettings fresh;
@@ -247,9 +247,9 @@ TEST_F(ListCamTest, SettingsResetFontAndSwitches)
         settings.Capabilities[5] = 168;
         settings.WpsChosen = 1;
         WCopy(settings.Model, u"kept");
-        Open(std::string("[Main.Font]\nFont_Style=Serif Face\nFont_Size=17\nFont_Weight=") + c.weight +
+        Open(std::string("[Main.Font]\nFont_Style=Serif Face\nFont_Size=17\nFont_Weight=") + c.Weight +
              "\n[Main.Page]\nWPS_Show=1\nONLY_WIRELLESSNEW=3\n");
-        EXPECT_EQ(settings.UiFont.Weight, c.want) << c.weight;
+        EXPECT_EQ(settings.UiFont.Weight, c.Want) << c.Weight;
         EXPECT_EQ(settings.UiFont.Height, 17);
         EXPECT_EQ(Utf8(settings.UiFont.FaceName), "Serif Face");
         EXPECT_EQ(settings.CameraIP[0], 0);
@@ -282,9 +282,9 @@ TEST_F(ListCamTest, ExitAboutAndKeys)
     page->SendCommand(IDC_EXIT);
     const auto& got = host.Drain();
     ASSERT_EQ(got.size(), 3u);
-    EXPECT_EQ(got[0].wParam, kNavAbout);
-    EXPECT_EQ(got[1].wParam, 1527);
-    EXPECT_EQ(got[2].wParam, kNavExit);
+    EXPECT_EQ(got[0].WParam, kNavAbout);
+    EXPECT_EQ(got[1].WParam, 1527);
+    EXPECT_EQ(got[2].WParam, kNavExit);
 }
 
 // A search that finds no camera says once why that may be (message 3002);
@@ -303,7 +303,7 @@ TEST_F(ListCamTest, APickWithoutItsTemplateStays)
         EXPECT_TRUE(host.Drain().empty()) << id;
     }
     ASSERT_EQ(boxes.Calls().size(), 2u);
-    EXPECT_EQ(boxes.Calls()[0].text, u"No template.");
+    EXPECT_EQ(boxes.Calls()[0].Text, u"No template.");
 }
 
 TEST_F(ListCamTest, NoCameraFoundIsSaidOncePerSearch)
@@ -313,7 +313,7 @@ TEST_F(ListCamTest, NoCameraFoundIsSaidOncePerSearch)
     // The page's timer had ticks to spare: still one word per search.
     QTest::qWait(300);
     ASSERT_EQ(boxes.Calls().size(), 1u);
-    EXPECT_EQ(boxes.Calls()[0].text, u"Nothing found.\r\nRun the doctor.");
+    EXPECT_EQ(boxes.Calls()[0].Text, u"Nothing found.\r\nRun the doctor.");
 
     page->SendCommand(CDlgListCam::kIdSearch);
     ASSERT_TRUE(SearchDone());

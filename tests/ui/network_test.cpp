@@ -71,10 +71,10 @@ protected:
     {
         std::vector<std::string> out;
         for (const auto& c : boxes.Calls())
-            out.push_back(Utf8(c.text));
+            out.push_back(Utf8(c.Text));
         return out;
     }
-    bool PostedNext() { return !host.Drain().empty() && host.messages.back().wParam == kNavNext; }
+    bool PostedNext() { return !host.Drain().empty() && host.messages.back().WParam == kNavNext; }
 
     TempSkin skin;
     HostRecorder host;
@@ -132,9 +132,9 @@ TEST_F(NetworkTest, RadioClicksSwitchTheEdits)
 TEST_F(NetworkTest, FieldChecksOnNext)
 {
     struct Case {
-        const char* typed[5];
-        int message; // 0: accepted
-        const char* stored[5]; // after Next (nullptr: the old value stays)
+        const char* Typed[5];
+        int Message; // 0: accepted
+        const char* Stored[5]; // after Next (nullptr: the old value stays)
     } cases[] = {
         {{"192.168.001.010", "255.255.255.0", "", "", ""}, 0, {"192.168.1.10", "255.255.255.0", "", "", ""}},
         {{" 192 . 168 . 1 . 10 ", " 255.255.255.0", "192.168.1.1 ", "8.8.8.8", "1.1.1.1"}, 0,
@@ -168,28 +168,28 @@ TEST_F(NetworkTest, FieldChecksOnNext)
     };
     const char* old[5] = {"10.0.0.5", "255.0.0.0", "10.0.0.1", "10.0.0.2", "10.0.0.3"};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.typed[0]) + " / " + c.typed[1] + " / " + c.typed[2] + " / " + c.typed[3] +
-                     " / " + c.typed[4]);
+        SCOPED_TRACE(std::string(c.Typed[0]) + " / " + c.Typed[1] + " / " + c.Typed[2] + " / " + c.Typed[3] +
+                     " / " + c.Typed[4]);
         SetUp();
         host.messages.clear();
         boxes.Clear();
         Open();
         QTest::mouseClick(Radio(CDlgNetWork::kIdDhcpOff), Qt::LeftButton);
-        Type(c.typed);
+        Type(c.Typed);
         page->SendCommand(IDC_NEXT);
         const wchar* fields[5] = {settings.CameraIP, settings.SubnetMask, settings.Gateway, settings.PrimaryDNS,
                                   settings.SecondaryDNS};
         for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(Utf8(fields[i]), c.stored[i] ? c.stored[i] : old[i]) << "field " << i;
+            EXPECT_EQ(Utf8(fields[i]), c.Stored[i] ? c.Stored[i] : old[i]) << "field " << i;
         EXPECT_EQ(settings.DhcpEnabled, 0);
-        if (c.message == 0) {
+        if (c.Message == 0) {
             EXPECT_TRUE(boxes.Calls().empty());
             EXPECT_TRUE(PostedNext());
             continue;
         }
-        ASSERT_EQ(Shown(), std::vector<std::string>{"M" + std::to_string(c.message)});
-        EXPECT_EQ(boxes.Calls()[0].type & MB_ICONMASK, MB_ICONEXCLAMATION);
-        EXPECT_EQ(page->focusWidget(), Edit(c.message - 54));
+        ASSERT_EQ(Shown(), std::vector<std::string>{"M" + std::to_string(c.Message)});
+        EXPECT_EQ(boxes.Calls()[0].Type & MB_ICONMASK, MB_ICONEXCLAMATION);
+        EXPECT_EQ(page->focusWidget(), Edit(c.Message - 54));
         EXPECT_TRUE(host.Drain().empty());
         EXPECT_TRUE(page->isVisible());
     }
@@ -210,9 +210,9 @@ TEST_F(NetworkTest, AcceptedEntriesPostNextOnceWithTheButtonsDisabled)
     QTest::mouseClick(next, Qt::LeftButton);
     host.Drain();
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].msg, static_cast<unsigned>(kNavMessage));
-    EXPECT_EQ(host.messages[0].wParam, kNavNext);
-    EXPECT_EQ(host.messages[0].lParam, reinterpret_cast<intptr_t>(page.get()));
+    EXPECT_EQ(host.messages[0].Msg, static_cast<unsigned>(kNavMessage));
+    EXPECT_EQ(host.messages[0].WParam, kNavNext);
+    EXPECT_EQ(host.messages[0].LParam, reinterpret_cast<intptr_t>(page.get()));
 }
 
 // A host that keeps the page after Next (a wireless camera reporting no
@@ -266,9 +266,9 @@ TEST_F(NetworkTest, EnterAndEscapeKeepThePage)
 TEST_F(NetworkTest, AddressRulesAndConflictsKeepThePage)
 {
     struct Case {
-        const char* typed[5];
-        int32_t message;
-        int focus;
+        const char* Typed[5];
+        int32_t Message;
+        int Focus;
     };
     const Case cases[] = {
         {{"127.0.0.1", "255.0.0.0", "", "", ""}, kMsgAddressLoopback, 0},
@@ -296,7 +296,7 @@ TEST_F(NetworkTest, AddressRulesAndConflictsKeepThePage)
         return out;
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed[0]);
+        SCOPED_TRACE(c.Typed[0]);
         SetUp();
         host.messages.clear();
         boxes.Clear();
@@ -306,19 +306,19 @@ TEST_F(NetworkTest, AddressRulesAndConflictsKeepThePage)
         page->InitFromSettings(&settings);
         page->show();
         QTest::mouseClick(Radio(CDlgNetWork::kIdDhcpOff), Qt::LeftButton);
-        Type(c.typed);
+        Type(c.Typed);
         page->SendCommand(IDC_NEXT);
-        if (c.message == 0) {
-            EXPECT_TRUE(boxes.Calls().empty()) << (boxes.Calls().empty() ? "" : Utf8(boxes.Calls()[0].text));
+        if (c.Message == 0) {
+            EXPECT_TRUE(boxes.Calls().empty()) << (boxes.Calls().empty() ? "" : Utf8(boxes.Calls()[0].Text));
             EXPECT_TRUE(PostedNext());
             continue;
         }
         ASSERT_EQ(boxes.Calls().size(), 1u);
-        std::u16string expected = MessageText(page->Profile(), c.message);
-        if (c.message == kMsgAddressOfOtherCamera)
+        std::u16string expected = MessageText(page->Profile(), c.Message);
+        if (c.Message == kMsgAddressOfOtherCamera)
             expected = FillMessage(expected, u"Gate (02:00:00:00:00:09)");
-        EXPECT_EQ(Utf8(boxes.Calls()[0].text), Utf8(expected));
-        EXPECT_EQ(page->focusWidget(), Edit(c.focus));
+        EXPECT_EQ(Utf8(boxes.Calls()[0].Text), Utf8(expected));
+        EXPECT_EQ(page->focusWidget(), Edit(c.Focus));
         EXPECT_TRUE(host.Drain().empty());
     }
     PageNeighbourProbe() = saved;

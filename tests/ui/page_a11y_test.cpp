@@ -61,8 +61,8 @@ protected:
     {
         std::vector<intptr_t> codes;
         for (const RecordedMessage& m : host.Drain())
-            if (m.msg == WM_PAGE_NAV)
-                codes.push_back(m.wParam);
+            if (m.Msg == WM_PAGE_NAV)
+                codes.push_back(m.WParam);
         return codes;
     }
 
@@ -84,11 +84,11 @@ TEST_F(PageA11yTest, EveryPageOpensOnItsFirstFieldNeverOnExit)
     for (const SkinCase& skin : BothSkins()) {
         UseSkin use(skin);
         for (const PageCase& p : AllPages()) {
-            SCOPED_TRACE(std::string(skin.name) + " " + p.section);
-            ASSERT_NE(Open(p.code), nullptr);
+            SCOPED_TRACE(std::string(skin.Name) + " " + p.Section);
+            ASSERT_NE(Open(p.Code), nullptr);
             // The plain skin puts the WPS page's choice above its sign-in.
-            const bool plain = skin.name == std::string("plain");
-            const int want = plain && p.code == kPageWpsFollow ? kCheckedRadio : expected.at(p.code);
+            const bool plain = skin.Name == std::string("plain");
+            const int want = plain && p.Code == kPageWpsFollow ? kCheckedRadio : expected.at(p.Code);
             if (want == kCheckedRadio) {
                 auto* radio = dynamic_cast<CRadioButton*>(QApplication::focusWidget());
                 ASSERT_NE(radio, nullptr);
@@ -99,7 +99,7 @@ TEST_F(PageA11yTest, EveryPageOpensOnItsFirstFieldNeverOnExit)
             EXPECT_NE(FocusedId(), IDC_EXIT);
             if (qEnvironmentVariableIsSet("ORVANTA_SHOTS"))
                 page->grab().save(qEnvironmentVariable("ORVANTA_SHOTS") + QStringLiteral("/") +
-                    QLatin1String(skin.name) + QStringLiteral("-") + QLatin1String(p.section) + QStringLiteral(".png"));
+                    QLatin1String(skin.Name) + QStringLiteral("-") + QLatin1String(p.Section) + QStringLiteral(".png"));
             page.reset();
         }
         // Sign-in with the ID already filled in: straight to the password.
@@ -118,7 +118,7 @@ TEST_F(PageA11yTest, EnterPressesTheForwardButtonEscapeDoesNothing)
 {
     for (const SkinCase& skin : BothSkins()) {
         UseSkin use(skin);
-        SCOPED_TRACE(skin.name);
+        SCOPED_TRACE(skin.Name);
         settings = WizardSettings{}; // DHCP on again
         FillSettings(settings);
         host.messages.clear();
@@ -162,20 +162,20 @@ TEST_F(PageA11yTest, ArrowKeysChooseWithinOneRadioChoice)
 {
     for (const SkinCase& skin : BothSkins()) {
         UseSkin use(skin);
-        SCOPED_TRACE(skin.name);
+        SCOPED_TRACE(skin.Name);
         ASSERT_NE(Open(kPageNetWork), nullptr);
         auto* on = page->FindCtrlAs<CRadioButton>(1203);
         auto* off = page->FindCtrlAs<CRadioButton>(1204);
         struct Step {
-            Qt::Key key;
-            int focused;
+            Qt::Key Key;
+            int Focused;
         } steps[] = {{Qt::Key_Down, 1204}, {Qt::Key_Down, 1203}, {Qt::Key_Left, 1204}, {Qt::Key_Right, 1203},
                      {Qt::Key_Up, 1204}};
         for (const Step& s : steps) {
-            Key(s.key);
-            EXPECT_EQ(FocusedId(), s.focused);
-            EXPECT_EQ(on->isChecked(), s.focused == 1203);
-            EXPECT_EQ(off->isChecked(), s.focused == 1204);
+            Key(s.Key);
+            EXPECT_EQ(FocusedId(), s.Focused);
+            EXPECT_EQ(on->isChecked(), s.Focused == 1203);
+            EXPECT_EQ(off->isChecked(), s.Focused == 1204);
         }
         page.reset();
 
@@ -222,10 +222,10 @@ TEST_F(PageA11yTest, ScreenReadersHearPageTitlesAndPeoplesNamesNeverKeys)
 {
     // Specific names, per skin where the skin changes them.
     struct Name {
-        int32_t page;
-        int id;
-        const char* inDefault;
-        const char* inPlain;
+        int32_t Page;
+        int Id;
+        const char* InDefault;
+        const char* InPlain;
     } names[] = {
         {kPageListCam, 1009, "About", "About"},
         {kPageListCam, kListCtrlId, "Cameras", "Cameras"},
@@ -246,8 +246,8 @@ TEST_F(PageA11yTest, ScreenReadersHearPageTitlesAndPeoplesNamesNeverKeys)
     for (const SkinCase& skin : BothSkins()) {
         UseSkin use(skin);
         for (const PageCase& p : AllPages()) {
-            SCOPED_TRACE(std::string(skin.name) + " " + p.section);
-            ASSERT_NE(Open(p.code), nullptr);
+            SCOPED_TRACE(std::string(skin.Name) + " " + p.Section);
+            ASSERT_NE(Open(p.Code), nullptr);
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(page.get());
             ASSERT_NE(a, nullptr);
             EXPECT_EQ(a->role(), QAccessible::Dialog);
@@ -265,14 +265,14 @@ TEST_F(PageA11yTest, ScreenReadersHearPageTitlesAndPeoplesNamesNeverKeys)
                 EXPECT_TRUE(w->isVisible() && w->width() > 0 && w->height() > 0) << "only what a person can meet";
             }
             for (const Name& n : names) {
-                if (n.page != p.code)
+                if (n.Page != p.Code)
                     continue;
-                QWidget* w = page->FindCtrl(n.id);
-                ASSERT_NE(w, nullptr) << n.id;
+                QWidget* w = page->FindCtrl(n.Id);
+                ASSERT_NE(w, nullptr) << n.Id;
                 EXPECT_EQ(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name),
-                    QString::fromUtf8(skin.name == std::string("default") ? n.inDefault : n.inPlain)) << n.id;
+                    QString::fromUtf8(skin.Name == std::string("default") ? n.InDefault : n.InPlain)) << n.Id;
             }
-            if (p.code == kPageIdPwd) {
+            if (p.Code == kPageIdPwd) {
                 // The ID is never changed: its controls are not listed.
                 for (int unused : {1103, 1106, 1201})
                     EXPECT_EQ(a->indexOfChild(QAccessible::queryAccessibleInterface(page->FindCtrl(unused))), -1);
@@ -289,7 +289,7 @@ TEST_F(PageA11yTest, SummaryPasswordsShowAsDotsUntilAskedFor)
     for (const SkinCase& skin : BothSkins()) {
         UseSkin use(skin);
         for (int32_t code : {kPageNetWorkFinish, kPageWirelessFinish, kPageWirelessFinishNew}) {
-            SCOPED_TRACE(std::string(skin.name) + " " + std::to_string(code));
+            SCOPED_TRACE(std::string(skin.Name) + " " + std::to_string(code));
             ASSERT_NE(Open(code), nullptr);
             std::vector<CEdit*> secrets;
             for (int id : {1102, 1115, 1116, 1117, 1118, 1119})

@@ -46,12 +46,12 @@ std::string SkinForEveryRow()
     std::string ini;
     std::set<std::string> pages;
     for (const PageControl& row : AllPageControls()) {
-        if (pages.insert(std::string(row.page)).second)
-            ini += "[" + std::string(row.page) + "]\nbackground=bg.png\n";
-        ini += "[" + std::string(row.page) + "." + std::string(row.name) + "]\nx=10\ny=10\nw=40\nh=20\n";
-        if (row.type == CtrlType::PicButton)
+        if (pages.insert(std::string(row.Page)).second)
+            ini += "[" + std::string(row.Page) + "]\nbackground=bg.png\n";
+        ini += "[" + std::string(row.Page) + "." + std::string(row.Name) + "]\nx=10\ny=10\nw=40\nh=20\n";
+        if (row.Type == CtrlType::PicButton)
             ini += "normalImage=btn.png\n";
-        if (row.type == CtrlType::ComboBox)
+        if (row.Type == CtrlType::ComboBox)
             ini += "text0=one\n";
     }
     return ini + "[DlgListCam.ListCtrl]\ncount=1\n0.column=Model\n0.width=40\n";
@@ -78,21 +78,21 @@ TEST(PageControlsTest, EveryPageCreatesExactlyItsRows)
         ASSERT_FALSE(rows.empty());
         EXPECT_EQ(page->CtrlList().size(), rows.size());
         for (const PageControl& row : rows) {
-            SCOPED_TRACE(std::string(row.name));
+            SCOPED_TRACE(std::string(row.Name));
             const CCtrlItem* item = nullptr;
             for (const auto& it : page->CtrlList())
-                if (it->m_pWnd == page->FindCtrl(row.id))
+                if (it->m_pWnd == page->FindCtrl(row.Id))
                     item = it.get();
             ASSERT_NE(item, nullptr);
-            EXPECT_EQ(item->m_nCtrlKind, KindNumber(row.type));
-            if (!row.shown) {
+            EXPECT_EQ(item->m_nCtrlKind, KindNumber(row.Type));
+            if (!row.Shown) {
                 EXPECT_TRUE(item->m_pWnd->isHidden());
             }
         }
     }
     std::set<std::string> tablePages;
     for (const PageControl& row : AllPageControls())
-        tablePages.insert(std::string(row.page));
+        tablePages.insert(std::string(row.Page));
     EXPECT_EQ(pagesSeen, tablePages);
     EXPECT_TRUE(boxes.Calls().empty());
 }

@@ -90,9 +90,9 @@ TEST(Platform, PageWithoutHostPostsNowhereAndHostSeesNavigation)
     EXPECT_TRUE(page->isWindow());
     EXPECT_TRUE(page->PostNavigation(kNavAbout));
     ASSERT_EQ(host.Drain().size(), 1u);
-    EXPECT_EQ(host.messages[0].msg, 1124u);
-    EXPECT_EQ(host.messages[0].wParam, 1537);
-    EXPECT_EQ(host.messages[0].lParam, reinterpret_cast<intptr_t>(page));
+    EXPECT_EQ(host.messages[0].Msg, 1124u);
+    EXPECT_EQ(host.messages[0].WParam, 1537);
+    EXPECT_EQ(host.messages[0].LParam, reinterpret_cast<intptr_t>(page));
 }
 
 TEST(Platform, StandardControlsSendTheirNotifications)
@@ -135,18 +135,18 @@ TEST(Platform, MessageBoxHookAnswersAndRecords)
         EXPECT_EQ(AfxMessageBox(u"Pairing failed.\r\nTry again?", MB_RETRYCANCEL | MB_ICONEXCLAMATION), IDCANCEL);
         EXPECT_EQ(AfxMessageBox(u"Stop the pairing?", MB_YESNO), IDYES);
         ASSERT_EQ(boxes.Calls().size(), 2u);
-        EXPECT_EQ(boxes.Calls()[0].type, MB_RETRYCANCEL | MB_ICONEXCLAMATION);
-        EXPECT_EQ(boxes.Calls()[1].text, u"Stop the pairing?");
+        EXPECT_EQ(boxes.Calls()[0].Type, MB_RETRYCANCEL | MB_ICONEXCLAMATION);
+        EXPECT_EQ(boxes.Calls()[1].Text, u"Stop the pairing?");
     }
     EXPECT_EQ(AfxMessageBox(u"after", MB_OK), IDOK);
     EXPECT_EQ(outer.Calls().size(), 1u);
     const struct {
-        unsigned type;
-        int answer;
+        unsigned Type;
+        int Answer;
     } defaults[] = {{MB_OK, IDOK},       {MB_OKCANCEL, IDOK}, {MB_YESNO, IDYES},
                     {MB_RETRYCANCEL, IDRETRY}, {MB_YESNOCANCEL, IDYES}, {MB_ABORTRETRYIGNORE, IDABORT}};
     for (const auto& d : defaults)
-        EXPECT_EQ(DefaultAnswer(d.type | MB_ICONEXCLAMATION), d.answer);
+        EXPECT_EQ(DefaultAnswer(d.Type | MB_ICONEXCLAMATION), d.Answer);
 }
 
 TEST(Platform, ShellHookKeepsUrlsAndSleepsInside)
@@ -182,10 +182,10 @@ TEST(Platform, ProgramFolderVersionClipboardAndCursor)
     EXPECT_EQ(ProgramFolder(), real);
 
     const ProgramVersionInfo v = ProgramVersion();
-    EXPECT_EQ(v.major, 1);
-    EXPECT_EQ(v.minor, 0);
-    EXPECT_EQ(v.patch, 0);
-    EXPECT_EQ(v.build, 0);
+    EXPECT_EQ(v.Major, 1);
+    EXPECT_EQ(v.Minor, 0);
+    EXPECT_EQ(v.Patch, 0);
+    EXPECT_EQ(v.Build, 0);
 
     SetClipboardText(u"12345670");
     EXPECT_EQ(ClipboardText(), u"12345670");

@@ -138,11 +138,11 @@ TEST(ScaledFrames, PagesUseTheSharpPictures)
 TEST(ScaledFrames, SharpCompanionChosenOnlyWhenItFits)
 {
     struct Case {
-        const char* what;
-        const char* plain;        // written at 40 x 20, or nullptr
-        const char* companion;    // file name written beside it, or nullptr
-        QSize companionSize;
-        qreal ratio;              // of the loaded picture; 0: none loads
+        const char* What;
+        const char* Plain;        // written at 40 x 20, or nullptr
+        const char* Companion;    // file name written beside it, or nullptr
+        QSize CompanionSize;
+        qreal Ratio;              // of the loaded picture; 0: none loads
     };
     const Case cases[] = {
         {"companion twice the size", "a.png", "a@2x.png", QSize(80, 40), 2.0},
@@ -153,30 +153,30 @@ TEST(ScaledFrames, SharpCompanionChosenOnlyWhenItFits)
     };
     TempSkin skin;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (c.plain)
-            skin.WritePicture(QStringLiteral("Image/") + QLatin1String(c.plain), 40, 20, 10);
-        if (c.companion)
-            skin.WritePicture(QStringLiteral("Image/") + QLatin1String(c.companion), c.companionSize.width(),
-                c.companionSize.height(), 200);
-        const std::string name = c.plain ? c.plain : "e.png";
+        SCOPED_TRACE(c.What);
+        if (c.Plain)
+            skin.WritePicture(QStringLiteral("Image/") + QLatin1String(c.Plain), 40, 20, 10);
+        if (c.Companion)
+            skin.WritePicture(QStringLiteral("Image/") + QLatin1String(c.Companion), c.CompanionSize.width(),
+                c.CompanionSize.height(), 200);
+        const std::string name = c.Plain ? c.Plain : "e.png";
         const QPixmap pic = LoadPictureFile(skin.Folder() + "Image/" + name);
-        if (c.ratio == 0.0) {
+        if (c.Ratio == 0.0) {
             EXPECT_TRUE(pic.isNull());
             continue;
         }
         ASSERT_FALSE(pic.isNull());
-        EXPECT_EQ(pic.devicePixelRatio(), c.ratio);
+        EXPECT_EQ(pic.devicePixelRatio(), c.Ratio);
         EXPECT_EQ(pic.deviceIndependentSize().toSize(), QSize(40, 20)) << "takes the plain picture's room";
         // The pixels are the companion's (tint 200) or the plain one's (10).
-        EXPECT_EQ(qBlue(pic.toImage().pixel(1, 1)), c.ratio == 2.0 ? 200 : 10);
+        EXPECT_EQ(qBlue(pic.toImage().pixel(1, 1)), c.Ratio == 2.0 ? 200 : 10);
     }
     struct PathCase {
-        const char* path;
-        const char* companion;
+        const char* Path;
+        const char* Companion;
     };
     for (const PathCase& p : {PathCase{"/s/Image/bg.png", "/s/Image/bg@2x.png"}, PathCase{"/s/Image/bg", "/s/Image/bg@2x"},
                               PathCase{"/s/my.skin/bg", "/s/my.skin/bg@2x"}, PathCase{"/s/Image/.png", "/s/Image/.png@2x"},
                               PathCase{"/s/Image/a.b.gif", "/s/Image/a.b@2x.gif"}})
-        EXPECT_EQ(HiDpiPicturePath(p.path), p.companion) << p.path;
+        EXPECT_EQ(HiDpiPicturePath(p.Path), p.Companion) << p.Path;
 }

@@ -150,8 +150,8 @@ TEST_F(SkinControlsTest, StateWithoutPictureShowsTheNormalOne)
 TEST_F(SkinControlsTest, CaptionSplitsIntoTrimmedLines)
 {
     const struct {
-        QString caption;
-        QStringList lines;
+        QString Caption;
+        QStringList Lines;
     } cases[] = {
         {QStringLiteral("Next"), {QStringLiteral("Next")}},
         {QStringLiteral("  Go  \r\n  on \r\n"), {QStringLiteral("  Go"), QStringLiteral("on")}},
@@ -160,7 +160,7 @@ TEST_F(SkinControlsTest, CaptionSplitsIntoTrimmedLines)
         {QStringLiteral(" \r\n "), {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CPicButton::CaptionLines(c.caption), c.lines) << c.caption.toStdString();
+        EXPECT_EQ(CPicButton::CaptionLines(c.Caption), c.Lines) << c.Caption.toStdString();
 
     button->m_strCaption = QStringLiteral("Next");
     button->DrawState();

@@ -107,11 +107,11 @@ TEST_F(PicDialogTest, NumberedMessagesBreakLinesOrFallBack)
     EXPECT_EQ(page->ShowMessage(8, MB_ICONEXCLAMATION), IDOK);
     EXPECT_EQ(page->ShowMessage(9, MB_RETRYCANCEL), IDRETRY);
     ASSERT_EQ(boxes.Calls().size(), 3u);
-    EXPECT_EQ(boxes.Calls()[0].text, u"The camera did not answer.\r\nCheck its cable.");
-    EXPECT_EQ(boxes.Calls()[0].type, MB_YESNO);
-    EXPECT_EQ(boxes.Calls()[1].text, u"Some error occurred, error number is 8.");
-    EXPECT_EQ(boxes.Calls()[1].type, MB_ICONEXCLAMATION);
-    EXPECT_EQ(boxes.Calls()[2].text, u"Some error occurred, error number is 9.");
+    EXPECT_EQ(boxes.Calls()[0].Text, u"The camera did not answer.\r\nCheck its cable.");
+    EXPECT_EQ(boxes.Calls()[0].Type, MB_YESNO);
+    EXPECT_EQ(boxes.Calls()[1].Text, u"Some error occurred, error number is 8.");
+    EXPECT_EQ(boxes.Calls()[1].Type, MB_ICONEXCLAMATION);
+    EXPECT_EQ(boxes.Calls()[2].Text, u"Some error occurred, error number is 9.");
 }
 
 TEST_F(PicDialogTest, EveryFactoryCreatesItsControl)
@@ -139,20 +139,20 @@ TEST_F(PicDialogTest, EveryFactoryCreatesItsControl)
     EXPECT_FALSE(page->AddListCtrl(0x50004005)); // 1201 is the check box's id already
 
     const struct {
-        int id;
-        int kind;
-        QRect geometry;
+        int Id;
+        int Kind;
+        QRect Geometry;
     } want[] = {
         {1003, kPicButton, QRect(500, 420, 100, 30)}, {1304, kText, QRect(20, 20, 200, 20)},
         {1102, kEdit, QRect(20, 50, 150, 22)},        {1201, kCheckBox, QRect(20, 80, 150, 20)},
         {1203, kRadio, QRect(20, 110, 150, 20)},      {1338, kPushButton, QRect(20, 180, 90, 24)},
     };
     for (const auto& w : want) {
-        SCOPED_TRACE(w.id);
-        QWidget* c = page->FindCtrl(w.id);
+        SCOPED_TRACE(w.Id);
+        QWidget* c = page->FindCtrl(w.Id);
         ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->geometry(), w.geometry);
-        EXPECT_EQ(GetDlgCtrlID(c), w.id);
+        EXPECT_EQ(c->geometry(), w.Geometry);
+        EXPECT_EQ(GetDlgCtrlID(c), w.Id);
         EXPECT_EQ(c->parentWidget(), page.get());
     }
     ASSERT_EQ(page->CtrlList().size(), 8u);
@@ -288,9 +288,9 @@ TEST_F(PicDialogTest, ExitBackAndCloseNavigateThroughTheHost)
     const intptr_t self = reinterpret_cast<intptr_t>(page.get());
     const int codes[] = {kNavExit, kNavBack, kNavExit};
     for (std::size_t i = 0; i < got.size(); ++i) {
-        EXPECT_EQ(got[i].msg, WM_PAGE_NAV);
-        EXPECT_EQ(got[i].wParam, codes[i]);
-        EXPECT_EQ(got[i].lParam, self);
+        EXPECT_EQ(got[i].Msg, WM_PAGE_NAV);
+        EXPECT_EQ(got[i].WParam, codes[i]);
+        EXPECT_EQ(got[i].LParam, self);
     }
 }
 

@@ -103,13 +103,13 @@ protected:
     {
         std::vector<std::string> out;
         for (const auto& c : boxes.Calls())
-            out.push_back(Utf8(c.text));
+            out.push_back(Utf8(c.Text));
         return out;
     }
     bool PostedNext()
     {
         const auto& m = host.Drain();
-        return m.size() == 1 && m[0].wParam == kNavNext && m[0].lParam == reinterpret_cast<intptr_t>(page.get());
+        return m.size() == 1 && m[0].WParam == kNavNext && m[0].LParam == reinterpret_cast<intptr_t>(page.get());
     }
 
     TempSkin skin;
@@ -270,9 +270,9 @@ TEST_F(SummaryTest, WirelessSummariesWriteTheWirelessSettings)
 TEST_F(SummaryTest, FailedApplyShowsThePagesMessageAndStays)
 {
     struct Case {
-        const char* camera;
-        const char* network;  // network and older wireless summary
-        const char* newer;    // newer wireless summary
+        const char* Camera;
+        const char* Network;  // network and older wireless summary
+        const char* Newer;    // newer wireless summary
     } cases[] = {
         {"tstatus=5,errcode=7", "M507", "M507"},
         {"tstatus=2", "M4", "M4"},
@@ -284,8 +284,8 @@ TEST_F(SummaryTest, FailedApplyShowsThePagesMessageAndStays)
     };
     for (const Case& c : cases) {
         for (int kind = 0; kind < 3; ++kind) {
-            SCOPED_TRACE(std::string(c.camera) + " page " + std::to_string(kind));
-            LoopbackSim sim({std::string(kCam) + "," + c.camera});
+            SCOPED_TRACE(std::string(c.Camera) + " page " + std::to_string(kind));
+            LoopbackSim sim({std::string(kCam) + "," + c.Camera});
             ASSERT_TRUE(sim.Ready);
             SetUp();
             boxes.Clear();
@@ -297,10 +297,10 @@ TEST_F(SummaryTest, FailedApplyShowsThePagesMessageAndStays)
             else
                 Open<CDlgWirelessFinishNew>(sim.Port);
             page->SendCommand(IDC_NEXT);
-            EXPECT_EQ(Shown(), std::vector<std::string>{kind == 2 ? c.newer : c.network});
+            EXPECT_EQ(Shown(), std::vector<std::string>{kind == 2 ? c.Newer : c.Network});
             EXPECT_TRUE(host.Drain().empty());
             EXPECT_TRUE(page->isVisible());
-            if (std::string(c.camera) != "silent=1") { // a silent camera applies, only its answer is missing
+            if (std::string(c.Camera) != "silent=1") { // a silent camera applies, only its answer is missing
                 EXPECT_EQ(sim.State()["name"], "Camera");
             }
         }
@@ -393,9 +393,9 @@ TEST_F(SummaryTest, EscapeNeverHidesASummaryPageAndEnterApplies)
 TEST_F(SummaryTest, RefusedAddressesReachNoCamera)
 {
     struct Case {
-        int edit;
-        const char* typed;
-        int32_t message;
+        int Edit;
+        const char* Typed;
+        int32_t Message;
     };
     const Case cases[] = {
         {kIpAddr, "abc", kMsgBadAddress},
@@ -430,15 +430,15 @@ TEST_F(SummaryTest, RefusedAddressesReachNoCamera)
         settings = accepted;
         boxes.Clear();
         Open<CDlgNetWorkFinish>(sim.Port);
-        page->FindCtrlAs<CEdit>(c.edit)->setText(QString::fromUtf8(c.typed));
+        page->FindCtrlAs<CEdit>(c.Edit)->setText(QString::fromUtf8(c.Typed));
         page->SendCommand(IDC_NEXT);
-        ASSERT_EQ(boxes.Calls().size(), 1u) << c.typed;
-        std::u16string expected = MessageText(page->Profile(), c.message);
-        if (c.message == kMsgAddressOfOtherCamera)
+        ASSERT_EQ(boxes.Calls().size(), 1u) << c.Typed;
+        std::u16string expected = MessageText(page->Profile(), c.Message);
+        if (c.Message == kMsgAddressOfOtherCamera)
             expected = FillMessage(expected, u"Gate (02:00:00:00:00:09)");
-        EXPECT_EQ(Utf8(boxes.Calls()[0].text), Utf8(expected)) << c.typed;
-        EXPECT_EQ(page->focusWidget(), page->FindCtrlAs<CEdit>(c.edit)) << c.typed;
-        EXPECT_TRUE(host.Drain().empty()) << c.typed;
+        EXPECT_EQ(Utf8(boxes.Calls()[0].Text), Utf8(expected)) << c.Typed;
+        EXPECT_EQ(page->focusWidget(), page->FindCtrlAs<CEdit>(c.Edit)) << c.Typed;
+        EXPECT_TRUE(host.Drain().empty()) << c.Typed;
     }
     // The wireless summaries send the stored addresses: checked the same.
     WCopy(settings.CameraIP, u"192.168.7.255");
@@ -447,7 +447,7 @@ TEST_F(SummaryTest, RefusedAddressesReachNoCamera)
     Open<CDlgWirelessFinishNew>(sim.Port);
     page->SendCommand(IDC_NEXT);
     ASSERT_EQ(boxes.Calls().size(), 1u);
-    EXPECT_EQ(boxes.Calls()[0].text, MessageText(page->Profile(), kMsgAddressIsBroadcast));
+    EXPECT_EQ(boxes.Calls()[0].Text, MessageText(page->Profile(), kMsgAddressIsBroadcast));
     PageNeighbourProbe() = saved;
     EXPECT_EQ(sim.State().count("request"), 0u) << sim.State()["request"];
 }

@@ -88,7 +88,7 @@ protected:
         boxes.Clear();
         page->SendCommand(IDC_NEXT); // as the picture button does
         for (const RecordedMessage& m : host.Drain())
-            if (m.wParam == kNavNext)
+            if (m.WParam == kNavNext)
                 return true;
         return false;
     }
@@ -96,7 +96,7 @@ protected:
     {
         std::string out;
         for (const MessageBoxCall& c : boxes.Calls())
-            out += (out.empty() ? "" : ",") + Utf8(c.text);
+            out += (out.empty() ? "" : ",") + Utf8(c.Text);
         return out;
     }
 
@@ -135,20 +135,20 @@ TEST_F(NewerWirelessTest, EntryShowsTheCamerasChoices)
 TEST_F(NewerWirelessTest, WirelessOnTextsAndEnabling)
 {
     struct Case {
-        const char16_t* text;
-        bool on;
+        const char16_t* Text;
+        bool On;
     } cases[] = {{u"Enabled", true}, {u"ENABLED", true}, {u"1", true}, {u"0", false}, {u"Disabled", false},
                  {u"", false}};
     for (const Case& c : cases) {
-        WCopy(s.WirelessEnableText, c.text);
+        WCopy(s.WirelessEnableText, c.Text);
         s.AuthType = 0;
         s.EncryptionType = 1;
         Open();
-        EXPECT_EQ(Radio(Pg::IDC_WLANON)->isChecked(), c.on) << Utf8(c.text);
-        EXPECT_EQ(Radio(Pg::IDC_WLANOFF)->isChecked(), !c.on) << Utf8(c.text);
+        EXPECT_EQ(Radio(Pg::IDC_WLANON)->isChecked(), c.On) << Utf8(c.Text);
+        EXPECT_EQ(Radio(Pg::IDC_WLANOFF)->isChecked(), !c.On) << Utf8(c.Text);
         for (int id : {Pg::IDC_SSID, Pg::IDC_CHANNEL, Pg::IDC_AUTH, Pg::IDC_ENC, Pg::IDC_INFRA, Pg::IDC_ADHOC,
                        Pg::IDC_KEY})
-            EXPECT_EQ(page->FindCtrl(id)->isEnabled(), c.on) << Utf8(c.text) << " id " << id;
+            EXPECT_EQ(page->FindCtrl(id)->isEnabled(), c.On) << Utf8(c.Text) << " id " << id;
     }
     // Switching it on and off by the radios.
     Click(Pg::IDC_WLANON);
@@ -165,9 +165,9 @@ TEST_F(NewerWirelessTest, WirelessOnTextsAndEnabling)
 TEST_F(NewerWirelessTest, WepKeyByLengthLandsInTheDefaultSlot)
 {
     struct Case {
-        const char* key;
-        const char* message;
-        int keyLength, keyFormat;
+        const char* Key;
+        const char* Message;
+        int KeyLength, KeyFormat;
     } cases[] = {
         {"abcde", "", 0, 0},
         {"0123456789", "", 0, 1},
@@ -187,12 +187,12 @@ TEST_F(NewerWirelessTest, WepKeyByLengthLandsInTheDefaultSlot)
         WCopy(s.WEPKey3, u"old");
         Open();
         EXPECT_EQ(Key(), "old");
-        TypeKey(QString::fromLatin1(c.key));
-        EXPECT_EQ(Next(), *c.message == 0) << c.key;
-        EXPECT_EQ(Shown(), c.message) << c.key;
-        EXPECT_EQ(s.KeyLength, c.keyLength) << c.key;
-        EXPECT_EQ(s.KeyFormat, c.keyFormat) << c.key;
-        EXPECT_EQ(Utf8(s.WEPKey3), *c.message ? "old" : c.key);
+        TypeKey(QString::fromLatin1(c.Key));
+        EXPECT_EQ(Next(), *c.Message == 0) << c.Key;
+        EXPECT_EQ(Shown(), c.Message) << c.Key;
+        EXPECT_EQ(s.KeyLength, c.KeyLength) << c.Key;
+        EXPECT_EQ(s.KeyFormat, c.KeyFormat) << c.Key;
+        EXPECT_EQ(Utf8(s.WEPKey3), *c.Message ? "old" : c.Key);
         EXPECT_EQ(s.WEPKey1[0], 0);
     }
 }
@@ -202,8 +202,8 @@ TEST_F(NewerWirelessTest, PassPhraseChecks)
     const std::string hex64 = "0123456789abcdefABCDEF0123456789abcdef0123456789abcdefABCDEF0123";
     ASSERT_EQ(hex64.size(), 64u);
     struct Case {
-        std::string key;
-        const char* message;
+        std::string Key;
+        const char* Message;
     } cases[] = {
         {hex64, ""},
         {hex64.substr(0, 63) + "g", "M30"},
@@ -216,10 +216,10 @@ TEST_F(NewerWirelessTest, PassPhraseChecks)
         s.EncryptionType = 2;
         WCopy(s.PassKey, u"");
         Open();
-        TypeKey(QString::fromStdString(c.key));
-        EXPECT_EQ(Next(), *c.message == 0) << c.key;
-        EXPECT_EQ(Shown(), c.message) << c.key;
-        EXPECT_EQ(Utf8(s.PassKey), *c.message ? std::string() : c.key);
+        TypeKey(QString::fromStdString(c.Key));
+        EXPECT_EQ(Next(), *c.Message == 0) << c.Key;
+        EXPECT_EQ(Shown(), c.Message) << c.Key;
+        EXPECT_EQ(Utf8(s.PassKey), *c.Message ? std::string() : c.Key);
     }
 }
 

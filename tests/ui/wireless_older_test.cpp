@@ -96,7 +96,7 @@ protected:
         host.messages.clear();
         page->SendCommand(IDC_NEXT); // as the picture button does
         for (const RecordedMessage& m : host.Drain())
-            if (m.wParam == kNavNext)
+            if (m.WParam == kNavNext)
                 return true;
         return false;
     }
@@ -104,7 +104,7 @@ protected:
     {
         std::string out;
         for (const MessageBoxCall& c : boxes.Calls())
-            out += (out.empty() ? "" : ",") + Utf8(c.text);
+            out += (out.empty() ? "" : ",") + Utf8(c.Text);
         return out;
     }
 
@@ -150,10 +150,10 @@ TEST_F(OlderWirelessTest, ChannelsFollowTheChannelRange)
 {
     const QStringList oneToFourteen = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14"};
     struct Case {
-        const char16_t* range;
-        int channel;
-        QStringList offered;
-        QString selected;
+        const char16_t* Range;
+        int Channel;
+        QStringList Offered;
+        QString Selected;
     } cases[] = {
         {u"00000000000000000000000000000011", 2, {"1", "2"}, "2"},
         {u"00000000000000000000000000000011", 9, {"1", "2"}, "2"}, // none matches: the last stays
@@ -162,15 +162,15 @@ TEST_F(OlderWirelessTest, ChannelsFollowTheChannelRange)
         {u"00000000000000000001000000000100", 3, {"3", "13"}, "3"},
     };
     for (const Case& c : cases) {
-        WCopy(s.ChannelRange, c.range);
-        s.Channel = c.channel;
+        WCopy(s.ChannelRange, c.Range);
+        s.Channel = c.Channel;
         s.WirelessMode = 1;
         Open<Wl>();
-        EXPECT_EQ(Items(Wl::IDC_CHANNEL), c.offered) << Utf8(c.range);
-        EXPECT_EQ(Combo(Wl::IDC_CHANNEL)->currentText(), c.selected) << Utf8(c.range);
+        EXPECT_EQ(Items(Wl::IDC_CHANNEL), c.Offered) << Utf8(c.Range);
+        EXPECT_EQ(Combo(Wl::IDC_CHANNEL)->currentText(), c.Selected) << Utf8(c.Range);
         EXPECT_TRUE(Combo(Wl::IDC_CHANNEL)->isEnabled());
         ASSERT_TRUE(Next());
-        EXPECT_EQ(s.Channel, c.selected.toInt());
+        EXPECT_EQ(s.Channel, c.Selected.toInt());
     }
 }
 
@@ -299,20 +299,20 @@ TEST_F(OlderWirelessTest, KeyListsFollowTheCapabilityTexts)
 TEST_F(OlderWirelessTest, KeyPageEnablesByWirelessAndEncryption)
 {
     struct Case {
-        const char16_t* enable;
-        int enc;
-        bool wepOn, pkeyOn;
+        const char16_t* Enable;
+        int Enc;
+        bool WepOn, PkeyOn;
     } cases[] = {
         {u"1", 1, true, false}, {u"1", 4, false, true}, {u"1", 0, false, false}, {u"0", 1, false, false},
         {u"0", 4, false, false}, {u"1", 2, true, true}, // a type without keys here: left as created
     };
     for (const Case& c : cases) {
-        WCopy(s.WirelessEnableText, c.enable);
-        s.EncryptionType = c.enc;
+        WCopy(s.WirelessEnableText, c.Enable);
+        s.EncryptionType = c.Enc;
         Open<Key>();
         for (int id : {Key::IDC_KEYLEN, Key::IDC_KEYFORMAT, Key::IDC_DEFKEY, Key::IDC_KEY1, Key::IDC_KEY1 + 3})
-            EXPECT_EQ(page->FindCtrl(id)->isEnabled(), c.wepOn) << Utf8(c.enable) << c.enc << " id " << id;
-        EXPECT_EQ(Edit(Key::IDC_PKEY)->isEnabled(), c.pkeyOn) << Utf8(c.enable) << c.enc;
+            EXPECT_EQ(page->FindCtrl(id)->isEnabled(), c.WepOn) << Utf8(c.Enable) << c.Enc << " id " << id;
+        EXPECT_EQ(Edit(Key::IDC_PKEY)->isEnabled(), c.PkeyOn) << Utf8(c.Enable) << c.Enc;
     }
 }
 
@@ -320,12 +320,12 @@ TEST_F(OlderWirelessTest, WepKeyChecksByLengthAndFormat)
 {
     WCopy(s.WEPKeyLenText, u"00000111");
     struct Case {
-        const char* len;
-        const char* format;
-        const char* defKey;
-        const char* key;
-        const char* message; // "" and proceed, or the box shown
-        bool proceeds;
+        const char* Len;
+        const char* Format;
+        const char* DefKey;
+        const char* Key;
+        const char* Message; // "" and proceed, or the box shown
+        bool Proceeds;
     } cases[] = {
         {"64bits", "ASCII", "WEP Key1", "abcde", "", true},
         {"128bits", "ASCII", "WEP Key3", "abcdefghijklm", "", true},
@@ -343,23 +343,23 @@ TEST_F(OlderWirelessTest, WepKeyChecksByLengthAndFormat)
         s.KeyLength = 0;
         s.KeyFormat = 0;
         Open<Key>();
-        Choose(Key::IDC_KEYLEN, c.len);
-        Choose(Key::IDC_KEYFORMAT, c.format);
-        Choose(Key::IDC_DEFKEY, c.defKey);
-        const int slot = c.defKey[7] - '1';
+        Choose(Key::IDC_KEYLEN, c.Len);
+        Choose(Key::IDC_KEYFORMAT, c.Format);
+        Choose(Key::IDC_DEFKEY, c.DefKey);
+        const int slot = c.DefKey[7] - '1';
         CEdit* edit = Edit(Key::IDC_KEY1 + slot);
-        EXPECT_EQ(page->focusWidget(), edit) << c.defKey; // choosing the key moves there
-        edit->setText(QString::fromLatin1(c.key));
+        EXPECT_EQ(page->focusWidget(), edit) << c.DefKey; // choosing the key moves there
+        edit->setText(QString::fromLatin1(c.Key));
         boxes.Clear();
-        EXPECT_EQ(Next(), c.proceeds) << c.len << c.format << c.key;
-        EXPECT_EQ(Shown(), c.message) << c.len << c.format << c.key;
-        if (c.proceeds) {
+        EXPECT_EQ(Next(), c.Proceeds) << c.Len << c.Format << c.Key;
+        EXPECT_EQ(Shown(), c.Message) << c.Len << c.Format << c.Key;
+        if (c.Proceeds) {
             EXPECT_EQ(s.DefaultKeyIndex, slot);
-            EXPECT_EQ(s.KeyLength, QString(c.len).startsWith("128") ? 1 : 0);
-            EXPECT_EQ(s.KeyFormat, QString(c.format) == "HEX" ? 1 : 0);
-            EXPECT_EQ(Utf8(WepSlot(s, slot)), c.key);
-        } else if (*c.message) {
-            EXPECT_EQ(edit->selectedText(), edit->text()) << c.key;
+            EXPECT_EQ(s.KeyLength, QString(c.Len).startsWith("128") ? 1 : 0);
+            EXPECT_EQ(s.KeyFormat, QString(c.Format) == "HEX" ? 1 : 0);
+            EXPECT_EQ(Utf8(WepSlot(s, slot)), c.Key);
+        } else if (*c.Message) {
+            EXPECT_EQ(edit->selectedText(), edit->text()) << c.Key;
             EXPECT_EQ(s.KeyLength, 0);
         }
     }
@@ -382,8 +382,8 @@ TEST_F(OlderWirelessTest, PassPhraseChecks)
 {
     const std::string hex64(64, 'a');
     struct Case {
-        std::string key;
-        const char* message;
+        std::string Key;
+        const char* Message;
     } cases[] = {
         {hex64, ""},
         {hex64.substr(0, 63) + "g", "M30"},
@@ -395,12 +395,12 @@ TEST_F(OlderWirelessTest, PassPhraseChecks)
         s.EncryptionType = 4;
         WCopy(s.PassKey, u"");
         Open<Key>();
-        Edit(Key::IDC_PKEY)->setText(QString::fromStdString(c.key));
+        Edit(Key::IDC_PKEY)->setText(QString::fromStdString(c.Key));
         boxes.Clear();
-        EXPECT_EQ(Next(), *c.message == 0) << c.key;
-        EXPECT_EQ(Shown(), c.message) << c.key;
-        EXPECT_EQ(Utf8(s.PassKey), *c.message ? std::string() : c.key);
-        if (*c.message) {
+        EXPECT_EQ(Next(), *c.Message == 0) << c.Key;
+        EXPECT_EQ(Shown(), c.Message) << c.Key;
+        EXPECT_EQ(Utf8(s.PassKey), *c.Message ? std::string() : c.Key);
+        if (*c.Message) {
             EXPECT_EQ(page->focusWidget(), Edit(Key::IDC_PKEY));
         }
     }

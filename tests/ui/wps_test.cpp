@@ -124,7 +124,7 @@ protected:
     {
         std::vector<intptr_t> codes;
         for (const RecordedMessage& m : host.Drain())
-            codes.push_back(m.wParam);
+            codes.push_back(m.WParam);
         host.messages.clear();
         return codes;
     }
@@ -161,15 +161,15 @@ bool ValidPin(const QString& pin)
 TEST_F(WpsPageTest, ModesShowTheirOwnControls)
 {
     struct Case {
-        int direct;
-        bool idFields, next;
+        int Direct;
+        bool IdFields, Next;
     } cases[] = {{1, true, false}, {0, false, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.direct);
-        Make(c.direct);
+        SCOPED_TRACE(c.Direct);
+        Make(c.Direct);
         for (int id : {Page::kIdAdmId, Page::kIdAdmPwd, Page::kIdLabAdmId, Page::kIdLabAdmPwd})
-            EXPECT_EQ(Shown(id), c.idFields) << id;
-        EXPECT_EQ(Shown(IDC_NEXT), c.next);
+            EXPECT_EQ(Shown(id), c.IdFields) << id;
+        EXPECT_EQ(Shown(IDC_NEXT), c.Next);
         // Push-button mode to start with; the PIN is made but not shown.
         EXPECT_TRUE(Checked(Page::kIdOptPbc));
         EXPECT_FALSE(Checked(Page::kIdOptPin));
@@ -267,12 +267,12 @@ TEST_F(WpsPageTest, StartSendsTheCurrentPinAndTheTypedCredentials)
 TEST_F(WpsPageTest, SuccessToldReadBackInFollowOnModeAndNextPosted)
 {
     struct Case {
-        int direct;
-        bool readBack;
+        int Direct;
+        bool ReadBack;
     } cases[] = {{0, true}, {1, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.direct);
-        Make(c.direct);
+        SCOPED_TRACE(c.Direct);
+        Make(c.Direct);
         host.messages.clear();
         boxes.Clear();
         page->pollInfo = {PageResult::PollAgain, PageResult::Accepted};
@@ -285,15 +285,15 @@ TEST_F(WpsPageTest, SuccessToldReadBackInFollowOnModeAndNextPosted)
         }
         EXPECT_FALSE(page->Running());
         EXPECT_FALSE(page->HasTimer(kWpsTimerId));
-        const std::vector<std::string> expected = c.readBack
+        const std::vector<std::string> expected = c.ReadBack
             ? std::vector<std::string>{"QueryWPS", "InitWPS", "PollWPSInf", "PollWPSInf", "SendWPS",
                   "PollWPSStatus", "PollWPSStatus", "GetWLan"}
             : std::vector<std::string>{"QueryWPS", "InitWPS", "PollWPSInf", "PollWPSInf", "SendWPS",
                   "PollWPSStatus", "PollWPSStatus"};
         EXPECT_EQ(page->calls, expected);
         ASSERT_EQ(boxes.Calls().size(), 1u);
-        EXPECT_EQ(boxes.Calls()[0].text, Message(2003));
-        EXPECT_EQ(boxes.Calls()[0].type & MB_ICONMASK, MB_ICONINFORMATION);
+        EXPECT_EQ(boxes.Calls()[0].Text, Message(2003));
+        EXPECT_EQ(boxes.Calls()[0].Type & MB_ICONMASK, MB_ICONINFORMATION);
         EXPECT_EQ(page->WpsResult(), 1);
         EXPECT_EQ(Bar()->GetPos(), 120);
         EXPECT_EQ(Navigation(), std::vector<intptr_t>{kNavNext});
@@ -320,8 +320,8 @@ TEST_F(WpsPageTest, FirstWindowEndsAtTheHundredAndTwentiethSecond)
     EXPECT_FALSE(page->HasTimer(kWpsTimerId));
     EXPECT_EQ(Bar()->GetPos(), 120);
     ASSERT_EQ(boxes.Calls().size(), 1u);
-    EXPECT_EQ(boxes.Calls()[0].text, Message(2002));
-    EXPECT_EQ(boxes.Calls()[0].type & MB_ICONMASK, MB_ICONEXCLAMATION);
+    EXPECT_EQ(boxes.Calls()[0].Text, Message(2002));
+    EXPECT_EQ(boxes.Calls()[0].Type & MB_ICONMASK, MB_ICONEXCLAMATION);
     EXPECT_EQ(shell.sleeps, std::vector<int>{2000});
     EXPECT_EQ(page->WpsResult(), 0);
     // Back to Idle: the choice and the start button again.
@@ -350,14 +350,14 @@ TEST_F(WpsPageTest, SendWpsStartsAFreshWindowForTheLastStep)
     page->Tick();
     EXPECT_FALSE(page->Running());
     ASSERT_EQ(boxes.Calls().size(), 1u);
-    EXPECT_EQ(boxes.Calls()[0].text, Message(2002));
+    EXPECT_EQ(boxes.Calls()[0].Text, Message(2002));
 }
 
 TEST_F(WpsPageTest, AFailingStepEndsThePairingWith2002)
 {
     struct Case {
-        const char* name;
-        std::deque<PageResult> pollInfo, send, pollStatus;
+        const char* Name;
+        std::deque<PageResult> PollInfo, Send, PollStatus;
     } cases[] = {
         {"PollWPSInf error status", {PageResult::Failed}, {}, {}},
         {"SendWPS no reply", {PageResult::Accepted}, {PageResult::NoReply}, {}},
@@ -365,13 +365,13 @@ TEST_F(WpsPageTest, AFailingStepEndsThePairingWith2002)
             {PageResult::PollAgain, PageResult::SendFailed}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         Make(0);
         boxes.Clear();
         shell.sleeps.clear();
-        page->pollInfo = c.pollInfo;
-        page->send = c.send;
-        page->pollStatus = c.pollStatus;
+        page->pollInfo = c.PollInfo;
+        page->send = c.Send;
+        page->pollStatus = c.PollStatus;
         StartRunning();
         for (int i = 0; i < 6 && page->Running(); ++i) {
             now += 1000;
@@ -379,7 +379,7 @@ TEST_F(WpsPageTest, AFailingStepEndsThePairingWith2002)
         }
         EXPECT_FALSE(page->Running());
         ASSERT_EQ(boxes.Calls().size(), 1u);
-        EXPECT_EQ(boxes.Calls()[0].text, Message(2002));
+        EXPECT_EQ(boxes.Calls()[0].Text, Message(2002));
         EXPECT_EQ(shell.sleeps, std::vector<int>{2000});
         EXPECT_EQ(page->WpsResult(), 0);
         EXPECT_TRUE(Navigation().empty());
@@ -390,23 +390,23 @@ TEST_F(WpsPageTest, AFailingStepEndsThePairingWith2002)
 TEST_F(WpsPageTest, QueryWpsFailureShowsItsMessageAndStaysIdle)
 {
     struct Case {
-        int result, msgCode, message; // message 0: the generic text
+        int Result, MsgCode, Message; // message 0: the generic text
     } cases[] = {{1, 0, 62}, {18, 0, 4}, {29, 0, 22}, {30, 1501, 2001}, {30, 1500, 2000}, {30, 2, 502}, {7, 0, 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.result * 10000 + c.msgCode);
+        SCOPED_TRACE(c.Result * 10000 + c.MsgCode);
         Make(1);
         boxes.Clear();
-        page->queryResult = static_cast<PageResult>(c.result); // 7 is no named result
-        page->queryMsgCode = c.msgCode;
+        page->queryResult = static_cast<PageResult>(c.Result); // 7 is no named result
+        page->queryMsgCode = c.MsgCode;
         page->SendCommand(Page::kIdButPbcPush);
         EXPECT_EQ(page->calls, std::vector<std::string>{"QueryWPS"});
         EXPECT_FALSE(page->Running());
         EXPECT_EQ(page->WpsResult(), -1);
         ASSERT_EQ(boxes.Calls().size(), 1u);
-        const std::u16string expected = c.message ? Message(c.message)
-            : U16("Some error occured, error number is " + std::to_string(c.result)
+        const std::u16string expected = c.Message ? Message(c.Message)
+            : U16("Some error occured, error number is " + std::to_string(c.Result)
                   + "\r\nPlease try it again or contact your vendor.");
-        EXPECT_EQ(boxes.Calls()[0].text, expected);
+        EXPECT_EQ(boxes.Calls()[0].Text, expected);
         EXPECT_TRUE(Ctrl(Page::kIdOptPbc)->isEnabled());
         EXPECT_TRUE(Shown(Page::kIdButPbcPush));
         EXPECT_FALSE(Shown(Page::kIdProgress));
@@ -432,9 +432,9 @@ TEST_F(WpsPageTest, InitWpsFailureReturnsToIdleSilently)
 TEST_F(WpsPageTest, WirelessSwitchedOnFirstUnlessAlreadyOn)
 {
     struct Case {
-        const char16_t* enable;
-        const char16_t* model;
-        std::vector<std::string> calls;
+        const char16_t* Enable;
+        const char16_t* Model;
+        std::vector<std::string> Calls;
     } cases[] = {
         {u"1", u"Q47-cam", {"QueryWPS", "InitWPS"}},
         {u"0", u"FW-100", {"EnableWireless", "QueryWPS", "InitWPS"}},
@@ -442,12 +442,12 @@ TEST_F(WpsPageTest, WirelessSwitchedOnFirstUnlessAlreadyOn)
         {u"1 ", u"FW-100", {"EnableWireless", "QueryWPS", "InitWPS"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(Utf8(c.enable) + "/" + Utf8(c.model));
-        WCopy(settings.WirelessEnableText, c.enable);
-        WCopy(settings.Model, c.model);
+        SCOPED_TRACE(Utf8(c.Enable) + "/" + Utf8(c.Model));
+        WCopy(settings.WirelessEnableText, c.Enable);
+        WCopy(settings.Model, c.Model);
         Make(0);
         page->SendCommand(Page::kIdButPbcPush);
-        EXPECT_EQ(page->calls, c.calls);
+        EXPECT_EQ(page->calls, c.Calls);
         // The wait note is gone again and the instructions are back.
         EXPECT_FALSE(Shown(Page::kIdLabPbcNote6));
         EXPECT_TRUE(Shown(Page::kIdLabPbcNote1));
@@ -472,26 +472,26 @@ TEST_F(WpsPageTest, SwitchingWirelessOnInPinModeKeepsThePinInstructions)
 TEST_F(WpsPageTest, LeavingWhileRunningAsks2005)
 {
     struct Case {
-        int id;
-        int answer;
-        std::vector<intptr_t> posted;
+        int Id;
+        int Answer;
+        std::vector<intptr_t> Posted;
     } cases[] = {
         {IDC_EXIT, IDNO, {}},   {IDC_EXIT, IDYES, {kNavExit}}, {IDC_BACK, IDNO, {}},
         {IDC_BACK, IDYES, {kNavBack}}, {IDC_NEXT, IDNO, {}},  {IDC_NEXT, IDYES, {kNavNext}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.id * 10 + c.answer);
+        SCOPED_TRACE(c.Id * 10 + c.Answer);
         Make(0);
         StartRunning();
         host.messages.clear();
         boxes.Clear();
-        boxes.Answer(c.answer);
-        page->SendCommand(c.id);
+        boxes.Answer(c.Answer);
+        page->SendCommand(c.Id);
         ASSERT_EQ(boxes.Calls().size(), 1u);
-        EXPECT_EQ(boxes.Calls()[0].text, Message(2005));
-        EXPECT_EQ(boxes.Calls()[0].type & MB_TYPEMASK, MB_YESNO);
-        EXPECT_EQ(Navigation(), c.posted);
-        EXPECT_EQ(page->Running(), c.answer == IDNO);
+        EXPECT_EQ(boxes.Calls()[0].Text, Message(2005));
+        EXPECT_EQ(boxes.Calls()[0].Type & MB_TYPEMASK, MB_YESNO);
+        EXPECT_EQ(Navigation(), c.Posted);
+        EXPECT_EQ(page->Running(), c.Answer == IDNO);
         page.reset();
     }
 }
@@ -523,20 +523,20 @@ TEST_F(WpsPageTest, NextDependsOnHowThePairingWent)
 
     // Started and failed: Retry starts again, Cancel leaves without pairing.
     struct Case {
-        int answer;
-        bool restarted;
+        int Answer;
+        bool Restarted;
     } cases[] = {{IDRETRY, true}, {IDCANCEL, false}};
     for (const Case& c : cases) {
         Make(0);
         page->SetWpsResult(0);
         boxes.Clear();
-        boxes.Answer(c.answer);
+        boxes.Answer(c.Answer);
         page->SendCommand(IDC_NEXT);
         ASSERT_EQ(boxes.Calls().size(), 1u);
-        EXPECT_EQ(boxes.Calls()[0].text, Message(2004));
-        EXPECT_EQ(boxes.Calls()[0].type & MB_TYPEMASK, MB_RETRYCANCEL);
-        EXPECT_EQ(page->Running(), c.restarted);
-        EXPECT_EQ(Navigation(), c.restarted ? std::vector<intptr_t>{} : std::vector<intptr_t>{kNavNext});
+        EXPECT_EQ(boxes.Calls()[0].Text, Message(2004));
+        EXPECT_EQ(boxes.Calls()[0].Type & MB_TYPEMASK, MB_RETRYCANCEL);
+        EXPECT_EQ(page->Running(), c.Restarted);
+        EXPECT_EQ(Navigation(), c.Restarted ? std::vector<intptr_t>{} : std::vector<intptr_t>{kNavNext});
     }
 }
 

@@ -18,10 +18,10 @@
 namespace orvtest {
 
 struct SwayWindow {
-    qint64 conId = 0;
-    qint64 pid = 0;
-    QString name; // the window title
-    QRect rect;   // on the screen, in the compositor's (logical) pixels
+    qint64 ConId = 0;
+    qint64 Pid = 0;
+    QString Name; // the window title
+    QRect Rect;   // on the screen, in the compositor's (logical) pixels
 };
 
 class SwayTree {

@@ -43,8 +43,8 @@ std::string Described(const std::vector<SwayWindow>& all)
 {
     std::string text = std::to_string(all.size()) + " window(s):";
     for (const SwayWindow& s : all)
-        text += QStringLiteral(" [%1 pid %2 '%3' %4,%5 %6x%7]").arg(s.conId).arg(s.pid).arg(s.name)
-            .arg(s.rect.x()).arg(s.rect.y()).arg(s.rect.width()).arg(s.rect.height()).toStdString();
+        text += QStringLiteral(" [%1 pid %2 '%3' %4,%5 %6x%7]").arg(s.ConId).arg(s.Pid).arg(s.Name)
+            .arg(s.Rect.x()).arg(s.Rect.y()).arg(s.Rect.width()).arg(s.Rect.height()).toStdString();
     return text;
 }
 
@@ -54,7 +54,7 @@ bool OurWindow(QSize size, SwayWindow& out, int timeoutMs = 5000)
     std::vector<SwayWindow> all;
     const bool found = SwayTree::WaitUntil([&] {
         all = SwayTree::Windows(getpid());
-        if (all.size() != 1 || all[0].rect.size() != size)
+        if (all.size() != 1 || all[0].Rect.size() != size)
             return false;
         out = all[0];
         return true;
@@ -95,14 +95,14 @@ void ExpectDrawnWhole(const QImage& shot, const QRect& r, const char* what)
     ASSERT_FALSE(shot.isNull()) << what;
     const QPoint mid = r.center();
     struct Edge {
-        QPoint inside, outside;
+        QPoint Inside, Outside;
     };
     for (const Edge& e : {Edge{{r.left(), mid.y()}, {r.left() - 1, mid.y()}},
                           Edge{{r.right(), mid.y()}, {r.right() + 1, mid.y()}},
                           Edge{{mid.x(), r.top()}, {mid.x(), r.top() - 1}},
                           Edge{{mid.x(), r.bottom()}, {mid.x(), r.bottom() + 1}}}) {
-        EXPECT_FALSE(Near(shot.pixel(e.inside), kDesktop, 4)) << what << ": page not drawn at " << e.inside.x() << "," << e.inside.y();
-        EXPECT_TRUE(Near(shot.pixel(e.outside), kDesktop, 4)) << what << ": something drawn at " << e.outside.x() << "," << e.outside.y();
+        EXPECT_FALSE(Near(shot.pixel(e.Inside), kDesktop, 4)) << what << ": page not drawn at " << e.Inside.x() << "," << e.Inside.y();
+        EXPECT_TRUE(Near(shot.pixel(e.Outside), kDesktop, 4)) << what << ": something drawn at " << e.Outside.x() << "," << e.Outside.y();
     }
 }
 
@@ -129,39 +129,39 @@ TEST_F(WaylandWizard, OneWindowKeepsItsPlaceWhilePagesChange)
         ASSERT_TRUE(w.WaitSearchDone());
         SwayWindow first;
         ASSERT_TRUE(OurWindow(QSize(640, 480), first));
-        EXPECT_EQ(first.name, QStringLiteral("Orvanta"));
-        EXPECT_EQ(first.rect.topLeft(), QPoint(192, 144)) << "centred on the 1024 x 768 screen";
+        EXPECT_EQ(first.Name, QStringLiteral("Orvanta"));
+        EXPECT_EQ(first.Rect.topLeft(), QPoint(192, 144)) << "centred on the 1024 x 768 screen";
         const QPoint body(420, 140); // the list's heading on the list page, inside the About page's header
-        QImage shot = ShotWhen(first.rect.topLeft() + body, [](QRgb c) { return qGray(c) > 200; });
+        QImage shot = ShotWhen(first.Rect.topLeft() + body, [](QRgb c) { return qGray(c) > 200; });
         SaveShot(shot, "wayland-list.png");
-        ExpectDrawnWhole(shot, first.rect, "list page");
+        ExpectDrawnWhole(shot, first.Rect, "list page");
 
         // The user drags the window to the top-left corner.
-        ASSERT_TRUE(SwayTree::Command(first.conId, QStringLiteral("move position 40 50")));
+        ASSERT_TRUE(SwayTree::Command(first.ConId, QStringLiteral("move position 40 50")));
         SwayWindow moved;
         ASSERT_TRUE(SwayTree::WaitUntil([&] {
-            return OurWindow(QSize(640, 480), moved, 200) && moved.rect.topLeft() == QPoint(40, 50);
+            return OurWindow(QSize(640, 480), moved, 200) && moved.Rect.topLeft() == QPoint(40, 50);
         }));
 
         struct Step {
-            int nav, page;
-            bool darkBody;
-            const char* shot;
+            int Nav, Page;
+            bool DarkBody;
+            const char* Shot;
         };
         for (const Step& step : {Step{kNavAbout, kPageAbout, true, "wayland-about.png"},
                                  Step{kNavNext, kPageListCam, false, "wayland-list-moved.png"}}) {
-            PostMessage(&host, WM_PAGE_NAV, step.nav, 0);
-            ASSERT_TRUE(w.WaitForPage(step.page));
+            PostMessage(&host, WM_PAGE_NAV, step.Nav, 0);
+            ASSERT_TRUE(w.WaitForPage(step.Page));
             SwayWindow now;
-            ASSERT_TRUE(OurWindow(QSize(640, 480), now)) << step.shot;
-            EXPECT_EQ(now.conId, first.conId) << step.shot << ": the page came in a window of its own";
-            EXPECT_EQ(now.rect.topLeft(), QPoint(40, 50)) << step.shot << ": the window left the user's place";
-            shot = ShotWhen(now.rect.topLeft() + body,
-                [&](QRgb c) { return step.darkBody ? qGray(c) < 90 : qGray(c) > 200; });
-            SaveShot(shot, step.shot);
-            ExpectDrawnWhole(shot, now.rect, step.shot);
-            const QRgb atBody = shot.pixel(now.rect.topLeft() + body);
-            EXPECT_EQ(step.darkBody, qGray(atBody) < 90) << step.shot << ": not the page asked for";
+            ASSERT_TRUE(OurWindow(QSize(640, 480), now)) << step.Shot;
+            EXPECT_EQ(now.ConId, first.ConId) << step.Shot << ": the page came in a window of its own";
+            EXPECT_EQ(now.Rect.topLeft(), QPoint(40, 50)) << step.Shot << ": the window left the user's place";
+            shot = ShotWhen(now.Rect.topLeft() + body,
+                [&](QRgb c) { return step.DarkBody ? qGray(c) < 90 : qGray(c) > 200; });
+            SaveShot(shot, step.Shot);
+            ExpectDrawnWhole(shot, now.Rect, step.Shot);
+            const QRgb atBody = shot.pixel(now.Rect.topLeft() + body);
+            EXPECT_EQ(step.DarkBody, qGray(atBody) < 90) << step.Shot << ": not the page asked for";
         }
         ASSERT_TRUE(w.WaitSearchDone());
     });
@@ -184,24 +184,24 @@ TEST_F(WaylandWizard, WindowFollowsThePageSizeInPlace)
         ASSERT_TRUE(w.WaitSearchDone());
         SwayWindow first;
         ASSERT_TRUE(OurWindow(QSize(640, 480), first));
-        ASSERT_TRUE(SwayTree::Command(first.conId, QStringLiteral("move position 100 60")));
+        ASSERT_TRUE(SwayTree::Command(first.ConId, QStringLiteral("move position 100 60")));
         ASSERT_TRUE(SwayTree::WaitUntil([&] {
             SwayWindow now;
-            return OurWindow(QSize(640, 480), now, 200) && now.rect.topLeft() == QPoint(100, 60);
+            return OurWindow(QSize(640, 480), now, 200) && now.Rect.topLeft() == QPoint(100, 60);
         }));
         struct Step {
-            int nav, page;
-            QSize size;
+            int Nav, Page;
+            QSize Size;
         };
         for (const Step& step : {Step{kNavAbout, kPageAbout, QSize(300, 200)}, Step{kNavNext, kPageListCam, QSize(640, 480)}}) {
-            PostMessage(&host, WM_PAGE_NAV, step.nav, 0);
-            ASSERT_TRUE(w.WaitForPage(step.page));
+            PostMessage(&host, WM_PAGE_NAV, step.Nav, 0);
+            ASSERT_TRUE(w.WaitForPage(step.Page));
             SwayWindow now;
-            ASSERT_TRUE(OurWindow(step.size, now)) << "page " << step.page;
-            EXPECT_EQ(now.conId, first.conId);
-            EXPECT_EQ(now.rect.topLeft(), QPoint(100, 60)) << "page " << step.page;
+            ASSERT_TRUE(OurWindow(step.Size, now)) << "page " << step.Page;
+            EXPECT_EQ(now.ConId, first.ConId);
+            EXPECT_EQ(now.Rect.topLeft(), QPoint(100, 60)) << "page " << step.Page;
             // The pattern picture's first pixel sits at the window's corner.
-            const QRect r = now.rect;
+            const QRect r = now.Rect;
             const QImage shot = ShotWhen(r.topLeft() + QPoint(5, 5),
                 [&](QRgb c) { return Near(c, PatternColor(5, 5, 77).rgb(), 2); });
             ExpectDrawnWhole(shot, r, "pattern page");
@@ -225,8 +225,8 @@ TEST_F(WaylandWizard, MessageBoxCentredOnTheWindow)
         ASSERT_TRUE(w.WaitSearchDone());
         SwayWindow win;
         ASSERT_TRUE(OurWindow(QSize(640, 480), win));
-        ASSERT_TRUE(SwayTree::Command(win.conId, QStringLiteral("move position 30 20")));
-        ASSERT_TRUE(SwayTree::WaitUntil([&] { return OurWindow(QSize(640, 480), win, 200) && win.rect.topLeft() == QPoint(30, 20); }));
+        ASSERT_TRUE(SwayTree::Command(win.ConId, QStringLiteral("move position 30 20")));
+        ASSERT_TRUE(SwayTree::WaitUntil([&] { return OurWindow(QSize(640, 480), win, 200) && win.Rect.topLeft() == QPoint(30, 20); }));
 
         // The box is modal: it is looked at and closed from a timer that
         // runs inside its own loop.
@@ -263,7 +263,7 @@ TEST_F(WaylandWizard, MessageBoxCentredOnTheWindow)
             EXPECT_LE(std::abs(box.center().y() - window->rect().center().y()), 1) << "box at y " << box.y();
             // On the screen where the compositor shows the window: the
             // box's border line with the list's white outside it.
-            const QPoint border = win.rect.topLeft() + QPoint(box.left(), box.center().y());
+            const QPoint border = win.Rect.topLeft() + QPoint(box.left(), box.center().y());
             const QImage shot = ShotWhen(border, [](QRgb c) { return qGray(c) < 200; });
             SaveShot(shot, "wayland-box.png");
             EXPECT_LT(qGray(shot.pixel(border)), 200) << "no box border on the screen";
@@ -360,7 +360,7 @@ TEST_F(WaylandWizard, ClosingTheWindowClosesItsBoxAndEndsTheRun)
                 return;
             }
             closed = true;
-            EXPECT_TRUE(SwayTree::Command(win.conId, QStringLiteral("kill")));
+            EXPECT_TRUE(SwayTree::Command(win.ConId, QStringLiteral("kill")));
         });
         closer.start();
         // A WPS-style question: Retry or Cancel; closing means Cancel.

@@ -34,13 +34,13 @@ using orvtest::X11Probe;
 namespace {
 
 struct Box {
-    int x = 0, y = 0, w = 0, h = 0;
+    int X = 0, Y = 0, W = 0, H = 0;
     bool operator==(const Box&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& os, const Box& b)
 {
-    return os << b.x << "," << b.y << " " << b.w << "x" << b.h;
+    return os << b.X << "," << b.Y << " " << b.W << "x" << b.H;
 }
 
 // The one top-level window the desktop shows, as X11 has it.
@@ -99,13 +99,13 @@ Box Extents(const QJsonObject& node)
 Box Drawn(const Box& window, const QWidget* widget, const QRect& local)
 {
     const QPoint inWindow = widget->mapTo(widget->window(), local.topLeft());
-    return {window.x + inWindow.x() * 2, window.y + inWindow.y() * 2, local.width() * 2, local.height() * 2};
+    return {window.X + inWindow.x() * 2, window.Y + inWindow.y() * 2, local.width() * 2, local.height() * 2};
 }
 
 bool Inside(const Box& inner, const Box& outer)
 {
-    return inner.w > 0 && inner.h > 0 && inner.x >= outer.x && inner.y >= outer.y
-        && inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
+    return inner.W > 0 && inner.H > 0 && inner.X >= outer.X && inner.Y >= outer.Y
+        && inner.X + inner.W <= outer.X + outer.W && inner.Y + inner.H <= outer.Y + outer.H;
 }
 
 // The row and column of the list's cell showing `text`.
@@ -137,7 +137,7 @@ TEST(AtspiScale, ExtentsAreTheScreensPixels)
         Box window;
         ASSERT_TRUE(WizardDriver::WaitUntil([&] { return DesktopWindow(window); }, 5000));
         // The page fills its window; at scale 2 the window is twice the page.
-        EXPECT_EQ(window.w, w.Page()->width() * 2);
+        EXPECT_EQ(window.W, w.Page()->width() * 2);
 
         X11Probe probe;
         probe.Start("atspi_probe.py", {QString::number(getpid())});
@@ -153,18 +153,18 @@ TEST(AtspiScale, ExtentsAreTheScreensPixels)
         // Qt's own interfaces (a line edit, a password one) and the skin's
         // (its picture button).
         struct Control {
-            int id;
-            const char* role;
+            int Id;
+            const char* Role;
         };
         for (const Control& c : {Control{CDlgIdPwd::kIdAdmId, "text"}, Control{CDlgIdPwd::kIdAdmPwd, "password text"},
                                  Control{IDC_NEXT, "push button"}}) {
-            QWidget* ctrl = w.Ctrl(c.id);
-            ASSERT_NE(ctrl, nullptr) << c.id;
+            QWidget* ctrl = w.Ctrl(c.Id);
+            ASSERT_NE(ctrl, nullptr) << c.Id;
             SCOPED_TRACE(ctrl->accessibleName().toStdString());
-            const QJsonObject node = FindNode(page, QString::fromLatin1(c.role), ctrl->accessibleName());
-            ASSERT_FALSE(node.isEmpty()) << "no " << c.role;
+            const QJsonObject node = FindNode(page, QString::fromLatin1(c.Role), ctrl->accessibleName());
+            ASSERT_FALSE(node.isEmpty()) << "no " << c.Role;
             const QPoint inWindow = ctrl->mapTo(ctrl->window(), QPoint(0, 0));
-            const Box drawn{window.x + inWindow.x() * 2, window.y + inWindow.y() * 2, ctrl->width() * 2,
+            const Box drawn{window.X + inWindow.x() * 2, window.Y + inWindow.y() * 2, ctrl->width() * 2,
                             ctrl->height() * 2};
             EXPECT_EQ(Extents(node), drawn);
         }

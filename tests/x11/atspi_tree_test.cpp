@@ -59,8 +59,8 @@ TEST(AtspiTree, EveryPageIsHeardWithItsTitleNamesAndFocus)
     for (const SkinCase& skin : BothSkins()) {
         UseSkin use(skin);
         for (const PageCase& p : AllPages()) {
-            SCOPED_TRACE(std::string(skin.name) + " " + p.section);
-            std::unique_ptr<CWizardPage> page = MakePage(p.code, &host, settings);
+            SCOPED_TRACE(std::string(skin.Name) + " " + p.Section);
+            std::unique_ptr<CWizardPage> page = MakePage(p.Code, &host, settings);
             ASSERT_NE(page, nullptr);
             page->show();
             page->activateWindow();

@@ -123,8 +123,8 @@ TEST_F(CameraWait, PageAnswersTheDesktopWhileTheCameraIsSilentAndEscapeEndsTheWa
         EXPECT_TRUE(pressedEscape);
         EXPECT_LT(stepMs, 5000) << "Escape did not end the wait";
         ASSERT_FALSE(w.Boxes().Calls().empty());
-        EXPECT_NE(Utf8(w.Boxes().Calls().back().text).find(kNoAnswer), std::string::npos) << w.BoxTexts();
-        EXPECT_FALSE(w.Boxes().Calls().back().waitCursor);
+        EXPECT_NE(Utf8(w.Boxes().Calls().back().Text).find(kNoAnswer), std::string::npos) << w.BoxTexts();
+        EXPECT_FALSE(w.Boxes().Calls().back().WaitCursor);
         EXPECT_EQ(Overlay(w.Page()), nullptr);
         EXPECT_EQ(w.PageCode(), kPageIdPwd);
     });
@@ -158,7 +158,7 @@ TEST_F(CameraWait, CancelEndsTheLoginAsNoAnswerAndSendsNothingMore)
         // seconds in) would have gone out.
         EXPECT_LT(stepMs, 5000);
         ASSERT_FALSE(w.Boxes().Calls().empty());
-        EXPECT_NE(Utf8(w.Boxes().Calls().back().text).find(kNoAnswer), std::string::npos) << w.BoxTexts();
+        EXPECT_NE(Utf8(w.Boxes().Calls().back().Text).find(kNoAnswer), std::string::npos) << w.BoxTexts();
         // Whatever was still to come of the step never left.
         QTest::qWait(1500);
         const std::vector<std::string> seen = orvtest::SeenRequests(state);

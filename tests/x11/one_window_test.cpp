@@ -32,8 +32,8 @@ using orvtest::X11Probe;
 namespace {
 
 struct DesktopWindow {
-    unsigned long id = 0;
-    int x = 0, y = 0, w = 0, h = 0;
+    unsigned long Id = 0;
+    int X = 0, Y = 0, W = 0, H = 0;
 };
 
 std::vector<DesktopWindow> VisibleWindows()
@@ -62,7 +62,7 @@ bool OneWindowOfSize(int w, int h, DesktopWindow& out)
 {
     return WizardDriver::WaitUntil([&] {
         const std::vector<DesktopWindow> all = VisibleWindows();
-        if (all.size() != 1 || all[0].w != w || all[0].h != h)
+        if (all.size() != 1 || all[0].W != w || all[0].H != h)
             return false;
         out = all[0];
         return true;
@@ -86,24 +86,24 @@ TEST(OneWindow, MovedWindowKeepsItsPlaceAndIdentityAcrossPages)
         ASSERT_TRUE(OneWindowOfSize(640, 480, first));
 
         // The user drags the window elsewhere.
-        MoveWindow(first.id, 37, 61);
+        MoveWindow(first.Id, 37, 61);
         ASSERT_TRUE(WizardDriver::WaitUntil([&] {
             const std::vector<DesktopWindow> all = VisibleWindows();
-            return all.size() == 1 && all[0].x == 37 && all[0].y == 61;
+            return all.size() == 1 && all[0].X == 37 && all[0].Y == 61;
         }, 5000));
 
         struct Step {
-            int nav, page, w, h;
+            int Nav, Page, W, H;
         };
         for (const Step& step : {Step{kNavAbout, kPageAbout, 300, 200}, Step{kNavNext, kPageListCam, 640, 480},
                                  Step{kNavAbout, kPageAbout, 300, 200}}) {
-            PostMessage(&host, WM_PAGE_NAV, step.nav, 0);
-            ASSERT_TRUE(w.WaitForPage(step.page));
+            PostMessage(&host, WM_PAGE_NAV, step.Nav, 0);
+            ASSERT_TRUE(w.WaitForPage(step.Page));
             DesktopWindow now;
-            ASSERT_TRUE(OneWindowOfSize(step.w, step.h, now)) << "page " << step.page;
-            EXPECT_EQ(now.id, first.id) << "page " << step.page << " came in a window of its own";
-            EXPECT_EQ(now.x, 37) << "page " << step.page;
-            EXPECT_EQ(now.y, 61) << "page " << step.page;
+            ASSERT_TRUE(OneWindowOfSize(step.W, step.H, now)) << "page " << step.Page;
+            EXPECT_EQ(now.Id, first.Id) << "page " << step.Page << " came in a window of its own";
+            EXPECT_EQ(now.X, 37) << "page " << step.Page;
+            EXPECT_EQ(now.Y, 61) << "page " << step.Page;
         }
     });
     EXPECT_TRUE(host.Ended());
@@ -124,10 +124,10 @@ TEST(OneWindow, MessageBoxCentredOnTheWindowWithOnlyAClose)
         ASSERT_TRUE(w.WaitSearchDone());
         DesktopWindow win;
         ASSERT_TRUE(OneWindowOfSize(640, 480, win));
-        MoveWindow(win.id, 20, 30);
+        MoveWindow(win.Id, 20, 30);
         ASSERT_TRUE(WizardDriver::WaitUntil([&] {
             const std::vector<DesktopWindow> all = VisibleWindows();
-            return all.size() == 1 && all[0].x == 20 && all[0].y == 30;
+            return all.size() == 1 && all[0].X == 20 && all[0].Y == 30;
         }, 5000));
 
         // The box is modal: it is looked at and answered from a timer that
@@ -144,14 +144,14 @@ TEST(OneWindow, MessageBoxCentredOnTheWindowWithOnlyAClose)
             busy = true;
             DesktopWindow box;
             for (const DesktopWindow& d : VisibleWindows())
-                if (d.id != win.id)
+                if (d.Id != win.Id)
                     box = d;
-            if (box.id != 0) {
+            if (box.Id != 0) {
                 looked = true;
-                EXPECT_LE(std::abs((box.x + box.w / 2) - (20 + 640 / 2)), 2) << "box at x " << box.x;
-                EXPECT_LE(std::abs((box.y + box.h / 2) - (30 + 480 / 2)), 2) << "box at y " << box.y;
+                EXPECT_LE(std::abs((box.X + box.W / 2) - (20 + 640 / 2)), 2) << "box at x " << box.X;
+                EXPECT_LE(std::abs((box.Y + box.H / 2) - (30 + 480 / 2)), 2) << "box at y " << box.Y;
                 X11Probe buttons;
-                buttons.Start("windows_probe.py", {QStringLiteral("buttons"), QString::number(box.id)});
+                buttons.Start("windows_probe.py", {QStringLiteral("buttons"), QString::number(box.Id)});
                 EXPECT_TRUE(buttons.Wait()) << buttons.Errors();
                 EXPECT_EQ(buttons.Output(), "close");
                 EXPECT_EQ(open->parentWidget(), w.Page()->window());

@@ -156,14 +156,14 @@ Exit RunCameraCommand(const CommandLine& line)
     if (args.Command == "set-wlan" || args.Command == "wps") {
         WirelessRefusal why;
         if (!(args.Command == "wps" ? PrecheckWpsPin(args, why) : PrecheckWirelessOptions(args, why))) {
-            std::fprintf(stderr, "orvanta-cli %s: %s\n", args.Command.c_str(), why.text.c_str());
+            std::fprintf(stderr, "orvanta-cli %s: %s\n", args.Command.c_str(), why.Text.c_str());
             return Exit::Usage;
         }
     }
     if (args.Command == "set-network") {
         NetworkRefusal why;
         if (!PrecheckNetworkOptions(args, why)) {
-            std::fprintf(stderr, "orvanta-cli set-network: %s\n", why.text.c_str());
+            std::fprintf(stderr, "orvanta-cli set-network: %s\n", why.Text.c_str());
             return Exit::Usage;
         }
     }

@@ -83,7 +83,7 @@ Exit RunCameraWork(const CameraArgs& args, CCamEngine& engine, WizardSettings& s
         const NeighbourProbe neighbours = SystemNeighbourProbe();
         if (!ResolveFreeAddress(network, engine, settings, neighbours, chosen, why) ||
             !ChooseNetwork(network, probe, why, &engine, neighbours)) {
-            std::fprintf(stderr, "orvanta-cli set-network: %s\n", why.text.c_str());
+            std::fprintf(stderr, "orvanta-cli set-network: %s\n", why.Text.c_str());
             return Exit::Usage;
         }
         if (!chosen.empty())
@@ -109,14 +109,14 @@ Exit RunCameraWork(const CameraArgs& args, CCamEngine& engine, WizardSettings& s
     } else if (cmd == "set-network" || cmd == "change-password") {
         NetworkRefusal why;
         if (cmd == "set-network" && !ChooseNetwork(network, settings, why)) {
-            std::fprintf(stderr, "orvanta-cli set-network: %s\n", why.text.c_str());
+            std::fprintf(stderr, "orvanta-cli set-network: %s\n", why.Text.c_str());
             return Exit::Usage;
         }
         o = session.ApplySettings(false);
     } else if (cmd == "set-wlan") {
         WirelessRefusal why;
         if (!ChooseWireless(args, settings, why)) {
-            std::fprintf(stderr, "orvanta-cli set-wlan: %s\n", why.text.c_str());
+            std::fprintf(stderr, "orvanta-cli set-wlan: %s\n", why.Text.c_str());
             return Exit::Usage;
         }
         o = session.ApplySettings(true);

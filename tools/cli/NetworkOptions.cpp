@@ -28,15 +28,15 @@ constexpr AddressOption kAddressOptions[] = {
 
 bool Refuse(NetworkRefusal& why, int32_t message, const std::string& option, const std::string& value)
 {
-    why.message = message;
-    why.text = option + " " + Printable(value) + ": " + SkinMessage(message);
+    why.Message = message;
+    why.Text = option + " " + Printable(value) + ": " + SkinMessage(message);
     return false;
 }
 
 bool Usage(NetworkRefusal& why, const std::string& text)
 {
-    why.message = 0;
-    why.text = text;
+    why.Message = 0;
+    why.Text = text;
     return false;
 }
 
@@ -140,20 +140,20 @@ bool ChooseNetwork(const CameraArgs& args, WizardSettings& s, NetworkRefusal& wh
         const NetworkEntries entries{typed("--ip", s.CameraIP), typed("--mask", s.SubnetMask),
             typed("--gw", s.Gateway), typed("--dns1", s.PrimaryDNS), typed("--dns2", s.SecondaryDNS)};
         ConflictChecks conflicts;
-        conflicts.engine = engine;
-        conflicts.probe = probe;
+        conflicts.Engine = engine;
+        conflicts.Probe = probe;
         const std::vector<uint32_t> pc = engine ? PcAddressesOf(*engine) : PcAddressesOf(ListAdapters());
         const NetworkVerdict verdict = CheckNetworkChoice(false, entries, s, pc, conflicts);
-        if (verdict.message != 0) {
-            const int field = NetworkFieldOf(verdict.message);
+        if (verdict.Message != 0) {
+            const int field = NetworkFieldOf(verdict.Message);
             const AddressOption& o = kAddressOptions[field];
-            const std::u16string* fields[] = {&entries.address, &entries.mask, &entries.gateway, &entries.primaryDns,
-                &entries.secondaryDns};
+            const std::u16string* fields[] = {&entries.Address, &entries.Mask, &entries.Gateway, &entries.PrimaryDns,
+                &entries.SecondaryDns};
             const std::string value = Utf8(*fields[field]);
-            Refuse(why, verdict.message, args.Values.count(o.Name) ? o.Name : std::string("the camera's current ") +
+            Refuse(why, verdict.Message, args.Values.count(o.Name) ? o.Name : std::string("the camera's current ") +
                 (o.Name + 2), value);
-            if (verdict.message == kMsgAddressOfOtherCamera)
-                why.text = Printable(Utf8(FillMessage(U16(why.text), verdict.who)));
+            if (verdict.Message == kMsgAddressOfOtherCamera)
+                why.Text = Printable(Utf8(FillMessage(U16(why.Text), verdict.Who)));
             return false;
         }
     }

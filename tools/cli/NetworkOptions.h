@@ -15,8 +15,8 @@ namespace orvcli {
 // What went wrong with set-network's options: `message` is the network
 // page's message number (0 for a usage error), `text` says it in words.
 struct NetworkRefusal {
-    int32_t message = 0;
-    std::string text;
+    int32_t Message = 0;
+    std::string Text;
 };
 
 // Before the search: the combination of options, then each address option

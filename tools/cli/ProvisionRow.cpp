@@ -250,8 +250,8 @@ void CheckRow(PlanRow& row, RowReader& r)
     s.EncryptionType = row.Security ? orv::Code(orv::CodesOf(*row.Security).Encryption) : 0;
     orv::WirelessNewEntries e{row.Essid.value_or(u"network"), 0, row.Key.value_or(u"")};
     const orv::PageCheck check = orv::ApplyWirelessNewNext(e, s);
-    if (!check.proceed)
-        r.Refuse(WirelessCheckText(check.message));
+    if (!check.Proceed)
+        r.Refuse(WirelessCheckText(check.Message));
 }
 
 } // namespace

@@ -25,15 +25,15 @@ bool WholeNumber(const std::string& text, int& out)
 
 bool Usage(WirelessRefusal& why, const std::string& text)
 {
-    why.message = 0;
-    why.text = text;
+    why.Message = 0;
+    why.Text = text;
     return false;
 }
 
 bool Refuse(WirelessRefusal& why, int32_t message, const std::string& what)
 {
-    why.message = message;
-    why.text = what + ": " + SkinMessage(message);
+    why.Message = message;
+    why.Text = what + ": " + SkinMessage(message);
     return false;
 }
 
@@ -41,7 +41,7 @@ std::string Offered(const ItemList& items)
 {
     std::string out;
     for (const ListItem& i : items)
-        out += (out.empty() ? "" : ", ") + Utf8(i.text);
+        out += (out.empty() ? "" : ", ") + Utf8(i.Text);
     return out.empty() ? "none" : out;
 }
 

@@ -15,8 +15,8 @@ namespace orvcli {
 // number (0 for a usage error), `text` says it in words. A key is never
 // repeated in it.
 struct WirelessRefusal {
-    int32_t message = 0;
-    std::string text;
+    int32_t Message = 0;
+    std::string Text;
 };
 
 // Before the search: the words each option takes (--mode, --security,

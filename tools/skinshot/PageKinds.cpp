@@ -33,8 +33,8 @@ PageControl RowOf(const QString& page, const QString& name, int spareId, bool ha
     // A section no page reads: drawn as what it looks like, so a skin's
     // additions can be reviewed too.
     PageControl row;
-    row.type = Guess(name, hasNormalImage, hasItems, hasCaption);
-    row.id = spareId;
+    row.Type = Guess(name, hasNormalImage, hasItems, hasCaption);
+    row.Id = spareId;
     return row;
 }
 

@@ -29,10 +29,10 @@ using Tune = std::function<void(WizardSettings&)>;
 using Act = std::function<void(CWizardPage&)>;
 
 struct Shot {
-    const char* name;
-    int32_t code;
-    Tune before; // settings as the pages before this one leave them
-    Act after;   // what a user does on the page before the picture
+    const char* Name;
+    int32_t Code;
+    Tune Before; // settings as the pages before this one leave them
+    Act After;   // what a user does on the page before the picture
 };
 
 void Nothing(WizardSettings&) {}
@@ -92,13 +92,13 @@ void Pump(const std::function<bool()>& done, int timeoutMs)
 void HandOver(CWizardPage& page, int32_t code, CCamEngine& engine, WizardSettings& settings)
 {
     const PageInfo* info = FindPageInfo(code);
-    if (info && info->directMode >= 0)
-        page.SetDirectMode(info->directMode);
-    if (info && info->givesEngine)
+    if (info && info->DirectMode >= 0)
+        page.SetDirectMode(info->DirectMode);
+    if (info && info->GivesEngine)
         page.SetEngine(&engine);
     if (code == kPageListCam)
         page.StartListPage(&settings);
-    else if (info && info->givesSettings)
+    else if (info && info->GivesSettings)
         page.InitFromSettings(&settings);
 }
 
@@ -123,7 +123,7 @@ QStringList RealPageNames()
 {
     QStringList names;
     for (const Shot& shot : Shots())
-        names << QString::fromLatin1(shot.name);
+        names << QString::fromLatin1(shot.Name);
     return names;
 }
 
@@ -138,32 +138,32 @@ int RenderRealPages(const QString& outDir, const QStringList& only)
     QWidget host;
     int failed = 0;
     for (const Shot& shot : Shots()) {
-        const QString name = QString::fromLatin1(shot.name);
+        const QString name = QString::fromLatin1(shot.Name);
         // The list page always runs: it resets the settings block and makes
         // the shared page font, as it does at the start of every run.
         const bool wanted = only.isEmpty() || only.contains(name);
-        if (!wanted && shot.code != kPageListCam)
+        if (!wanted && shot.Code != kPageListCam)
             continue;
         WizardSettings used = settings;
-        shot.before(used);
-        std::unique_ptr<CWizardPage> page(NewPage(shot.code, &host));
+        shot.Before(used);
+        std::unique_ptr<CWizardPage> page(NewPage(shot.Code, &host));
         if (!page || !page->Create()) {
-            std::fprintf(stderr, "%s: the page cannot be made\n", shot.name);
+            std::fprintf(stderr, "%s: the page cannot be made\n", shot.Name);
             ++failed;
             continue;
         }
-        HandOver(*page, shot.code, engine, shot.code == kPageListCam ? settings : used);
-        if (shot.code == kPageListCam) {
+        HandOver(*page, shot.Code, engine, shot.Code == kPageListCam ? settings : used);
+        if (shot.Code == kPageListCam) {
             auto* list = dynamic_cast<CDlgListCam*>(page.get());
             Pump([list] { return list == nullptr || !list->Searching(); }, 15000);
             FillSampleSettings(settings);
         }
-        shot.after(*page);
+        shot.After(*page);
         if (wanted && !Grab(*page, QDir(outDir).filePath(QStringLiteral("page-%1.png").arg(name))))
             ++failed;
     }
     for (const MessageBoxCall& call : boxes.Calls())
-        std::fprintf(stderr, "message box answered: %s\n", Utf8(call.text).c_str());
+        std::fprintf(stderr, "message box answered: %s\n", Utf8(call.Text).c_str());
     return failed;
 }
 

@@ -100,13 +100,13 @@ bool Render(const QString& pageName, const QString& outDir, bool sample)
         const PageControl row =
             skinshot::RowOf(pageName, name, nextId++, p.Read(sec, u"normalImage", probe),
                             p.Read(sec, u"text0", probe), p.Read(sec, u"caption", probe));
-        const CtrlType kind = row.type;
+        const CtrlType kind = row.Type;
         const QString caption =
-            row.defaultCaption.empty() ? name : QString::fromStdU16String(std::u16string(row.defaultCaption));
-        page.AddControl(kind, section, row.id, row.shown, caption, 0x50000001);
+            row.DefaultCaption.empty() ? name : QString::fromStdU16String(std::u16string(row.DefaultCaption));
+        page.AddControl(kind, section, row.Id, row.Shown, caption, 0x50000001);
         QWidget* ctrl = kind == CtrlType::Progress   ? page.FindCtrl(kProgressId)
                         : kind == CtrlType::ListCtrl ? page.FindCtrl(kListCtrlId)
-                                                     : page.FindCtrl(row.id);
+                                                     : page.FindCtrl(row.Id);
         if (ctrl == nullptr)
             continue;
         if (auto* text = dynamic_cast<CPicText*>(ctrl)) {

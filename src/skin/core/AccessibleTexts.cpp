@@ -10,9 +10,9 @@ namespace orv {
 namespace {
 
 struct ControlNameRow {
-    std::u16string_view page; // u"Any": every page
-    std::u16string_view control;
-    std::u16string_view name;
+    std::u16string_view Page; // u"Any": every page
+    std::u16string_view Control;
+    std::u16string_view Name;
 };
 
 #define ORV_CONTROL_NAME(page, control, name) {u## #page, u## #control, u"" name},
@@ -22,9 +22,9 @@ constexpr ControlNameRow kControlNames[] = {
 #undef ORV_CONTROL_NAME
 
 struct PageTextRow {
-    std::u16string_view page;
-    std::u16string_view title;
-    std::u16string_view instruction;
+    std::u16string_view Page;
+    std::u16string_view Title;
+    std::u16string_view Instruction;
 };
 
 #define ORV_PAGE_TEXT(page, title, instruction) {u## #page, u"" title, u"" instruction},
@@ -51,12 +51,12 @@ std::u16string_view BuiltinControlName(std::u16string_view page, std::u16string_
 {
     std::u16string_view shared;
     for (const ControlNameRow& row : kControlNames) {
-        if (!ProfileNameEqual(row.control, control))
+        if (!ProfileNameEqual(row.Control, control))
             continue;
-        if (ProfileNameEqual(row.page, page))
-            return row.name;
-        if (row.page == u"Any" && shared.empty())
-            shared = row.name;
+        if (ProfileNameEqual(row.Page, page))
+            return row.Name;
+        if (row.Page == u"Any" && shared.empty())
+            shared = row.Name;
     }
     return shared;
 }
@@ -80,8 +80,8 @@ std::u16string ControlName(const CProfileFile& profile, std::u16string_view page
 PageTexts BuiltinPageTexts(std::u16string_view page)
 {
     for (const PageTextRow& row : kPageTexts)
-        if (ProfileNameEqual(row.page, page))
-            return {std::u16string(row.title), std::u16string(row.instruction)};
+        if (ProfileNameEqual(row.Page, page))
+            return {std::u16string(row.Title), std::u16string(row.Instruction)};
     return {};
 }
 
@@ -90,9 +90,9 @@ PageTexts ReadPageTexts(const CProfileFile& profile, std::u16string_view page)
     PageTexts texts = BuiltinPageTexts(page);
     std::u16string value;
     if (profile.Read(page, u"title", value))
-        texts.title = value;
+        texts.Title = value;
     if (profile.Read(page, u"instruction", value))
-        texts.instruction = value;
+        texts.Instruction = value;
     return texts;
 }
 

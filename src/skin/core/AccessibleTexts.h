@@ -22,8 +22,8 @@ std::u16string_view BuiltinControlName(std::u16string_view page, std::u16string_
 std::u16string ControlName(const CProfileFile& profile, std::u16string_view page, std::u16string_view control);
 
 struct PageTexts {
-    std::u16string title;       // the page's accessible name
-    std::u16string instruction; // its accessible description
+    std::u16string Title;       // the page's accessible name
+    std::u16string Instruction; // its accessible description
 };
 
 // The built-in title and instruction of `page`; empty for a page the table

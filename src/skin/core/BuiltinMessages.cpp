@@ -10,8 +10,8 @@ namespace orv {
 namespace {
 
 struct BuiltinMessage {
-    int32_t number;
-    std::u16string_view text;
+    int32_t Number;
+    std::u16string_view Text;
 };
 
 constexpr BuiltinMessage kMessages[] = {
@@ -25,7 +25,7 @@ constexpr bool NumbersUnique()
 {
     for (std::size_t i = 0; i < std::size(kMessages); ++i)
         for (std::size_t j = i + 1; j < std::size(kMessages); ++j)
-            if (kMessages[i].number == kMessages[j].number)
+            if (kMessages[i].Number == kMessages[j].Number)
                 return false;
     return true;
 }
@@ -39,8 +39,8 @@ static_assert(CameraErrorMessage(kCodeNoPushButton) == kMsgNoPushButton);
 std::u16string_view BuiltinMessageText(int number)
 {
     for (const BuiltinMessage& m : kMessages)
-        if (m.number == number)
-            return m.text;
+        if (m.Number == number)
+            return m.Text;
     return {};
 }
 

@@ -34,43 +34,43 @@ constexpr uint32_t kEsPassword = 0x20;
 constexpr uint32_t kEsAutoHScroll = 0x80;
 
 struct CtrlRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    int Width() const { return Right - Left; }
+    int Height() const { return Bottom - Top; }
 };
 
 // The factory's own arguments besides the section.
 struct CtrlRequest {
-    CtrlType type = CtrlType::PicText;
-    std::u16string section;
-    int id = 0;
-    bool visible = true;          // text
-    int clickable = 0;            // text: only 1 makes it clickable
-    std::u16string defaultCaption; // radio
-    uint32_t listStyle = 0;       // list control
+    CtrlType Type = CtrlType::PicText;
+    std::u16string Section;
+    int Id = 0;
+    bool Visible = true;          // text
+    int Clickable = 0;            // text: only 1 makes it clickable
+    std::u16string DefaultCaption; // radio
+    uint32_t ListStyle = 0;       // list control
 };
 
 struct ControlDesc {
-    CtrlType type = CtrlType::PicText;
-    int kind = kText;
-    int id = 0;
-    std::u16string section;
-    CtrlRect rect;          // as read; a drop-down list's height is the UI's
-    std::u16string caption; // text, check box, radio, push button
-    std::u16string tip;     // picture button
+    CtrlType Type = CtrlType::PicText;
+    int Kind = kText;
+    int Id = 0;
+    std::u16string Section;
+    CtrlRect Rect;          // as read; a drop-down list's height is the UI's
+    std::u16string Caption; // text, check box, radio, push button
+    std::u16string Tip;     // picture button
     // Full paths of the picture button's state pictures; empty: no picture.
-    std::string normalImage, downImage, hoverImage, disableImage;
-    bool password = false;
-    bool autoHScroll = false;
-    int maxLen = 0;                    // edit; 0: no limit
-    std::vector<std::u16string> items; // drop-down list
-    int defaultIndex = 0;              // drop-down list
-    bool visible = true;
-    bool clickable = false;
-    uint32_t style = 0; // window style the control is created with
+    std::string NormalImage, DownImage, HoverImage, DisableImage;
+    bool Password = false;
+    bool AutoHScroll = false;
+    int MaxLen = 0;                    // edit; 0: no limit
+    std::vector<std::u16string> Items; // drop-down list
+    int DefaultIndex = 0;              // drop-down list
+    bool Visible = true;
+    bool Clickable = false;
+    uint32_t Style = 0; // window style the control is created with
 };
 
 } // namespace orv

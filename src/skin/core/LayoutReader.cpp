@@ -42,10 +42,10 @@ void ReadRect(const CProfileFile& p, const std::u16string& sec, ControlDesc& d, 
         long long v = static_cast<long long>(origin) + extent;
         return static_cast<int>(v > INT32_MAX ? INT32_MAX : (v < INT32_MIN ? INT32_MIN : v));
     };
-    d.rect.left = x;
-    d.rect.top = y;
-    d.rect.right = edge(x, p.GetInt(sec, u"w", 0));
-    d.rect.bottom = readHeight ? edge(y, p.GetInt(sec, u"h", 0)) : y;
+    d.Rect.Left = x;
+    d.Rect.Top = y;
+    d.Rect.Right = edge(x, p.GetInt(sec, u"w", 0));
+    d.Rect.Bottom = readHeight ? edge(y, p.GetInt(sec, u"h", 0)) : y;
 }
 
 std::string ImageOf(const CProfileFile& p, const SkinPaths& paths, const std::u16string& sec,
@@ -63,9 +63,9 @@ void ReadItems(const CProfileFile& p, const std::u16string& sec, ControlDesc& d)
         std::u16string item;
         if (!p.Read(sec, u"text" + WFromInt(i), item))
             break;
-        d.items.push_back(item);
+        d.Items.push_back(item);
     }
-    d.defaultIndex = p.GetInt(sec, u"default", 0);
+    d.DefaultIndex = p.GetInt(sec, u"default", 0);
 }
 
 } // namespace
@@ -73,10 +73,10 @@ void ReadItems(const CProfileFile& p, const std::u16string& sec, ControlDesc& d)
 SkinPaths MakeSkinPaths(const std::string& programDir, const CProfileFile& profile)
 {
     SkinPaths paths;
-    paths.programDir = programDir;
-    paths.iniFile = SettingsFileIn(programDir);
-    paths.imageDir = programDir + ToPath(Read(profile, keys::kImagePath)) + "/";
-    paths.languageImageDir = LanguageImageDir(programDir);
+    paths.ProgramDir = programDir;
+    paths.IniFile = SettingsFileIn(programDir);
+    paths.ImageDir = programDir + ToPath(Read(profile, keys::kImagePath)) + "/";
+    paths.LanguageImageDir = LanguageImageDir(programDir);
     return paths;
 }
 
@@ -87,88 +87,88 @@ std::string JoinImagePath(const std::string& imageDir, const std::u16string& nam
 
 std::string SkinImagePath(const SkinPaths& paths, const std::u16string& name)
 {
-    if (!paths.languageImageDir.empty()) {
-        std::string own = JoinImagePath(paths.languageImageDir, name);
+    if (!paths.LanguageImageDir.empty()) {
+        std::string own = JoinImagePath(paths.LanguageImageDir, name);
         struct stat st {};
         if (stat(own.c_str(), &st) == 0 && S_ISREG(st.st_mode))
             return own;
     }
-    return JoinImagePath(paths.imageDir, name);
+    return JoinImagePath(paths.ImageDir, name);
 }
 
 bool ReadControlDesc(const CProfileFile& p, const SkinPaths& paths, const CtrlRequest& req,
                      ControlDesc& d)
 {
     d = ControlDesc{};
-    d.type = req.type;
-    d.id = req.id;
-    d.section = req.type == CtrlType::ListCtrl ? std::u16string(kListCtrlSection) : req.section;
-    if (d.section.empty())
+    d.Type = req.Type;
+    d.Id = req.Id;
+    d.Section = req.Type == CtrlType::ListCtrl ? std::u16string(kListCtrlSection) : req.Section;
+    if (d.Section.empty())
         return false;
-    const std::u16string& sec = d.section;
+    const std::u16string& sec = d.Section;
     // A picture button shows it as its tooltip; for every control it is the
     // name or description a screen reader announces.
-    d.tip = p.GetString(sec, u"tip", u"");
-    switch (req.type) {
+    d.Tip = p.GetString(sec, u"tip", u"");
+    switch (req.Type) {
     case CtrlType::PicButton:
-        d.kind = kPicButton;
-        d.style = kPicButtonStyle;
-        d.normalImage = ImageOf(p, paths, sec, u"normalImage");
-        if (d.normalImage.empty())
+        d.Kind = kPicButton;
+        d.Style = kPicButtonStyle;
+        d.NormalImage = ImageOf(p, paths, sec, u"normalImage");
+        if (d.NormalImage.empty())
             return false;
-        d.downImage = ImageOf(p, paths, sec, u"downImage");
-        d.disableImage = ImageOf(p, paths, sec, u"disableImage");
-        d.hoverImage = ImageOf(p, paths, sec, u"hoverImage");
+        d.DownImage = ImageOf(p, paths, sec, u"downImage");
+        d.DisableImage = ImageOf(p, paths, sec, u"disableImage");
+        d.HoverImage = ImageOf(p, paths, sec, u"hoverImage");
         ReadRect(p, sec, d, true);
         break;
     case CtrlType::PicText:
-        d.kind = kText;
+        d.Kind = kText;
         ReadRect(p, sec, d, true);
-        d.password = p.GetInt(sec, u"password", 0) != 0;
-        d.caption = p.GetString(sec, u"caption", u"");
-        d.visible = req.visible;
-        d.clickable = req.clickable == 1;
-        d.style = kTextStyle | (d.visible ? kWsVisible : 0) | (d.password ? kTextPasswordBit : 0);
+        d.Password = p.GetInt(sec, u"password", 0) != 0;
+        d.Caption = p.GetString(sec, u"caption", u"");
+        d.Visible = req.Visible;
+        d.Clickable = req.Clickable == 1;
+        d.Style = kTextStyle | (d.Visible ? kWsVisible : 0) | (d.Password ? kTextPasswordBit : 0);
         break;
     case CtrlType::Edit:
-        d.kind = kEdit;
+        d.Kind = kEdit;
         ReadRect(p, sec, d, true);
-        d.autoHScroll = p.GetInt(sec, u"autohscroll", 0) != 0;
-        d.maxLen = p.GetInt(sec, u"Maxlen", 0);
-        d.password = p.GetInt(sec, u"password", 0) != 0;
-        d.style = kEditStyle | (d.autoHScroll ? kEsAutoHScroll : 0) | (d.password ? kEsPassword : 0);
+        d.AutoHScroll = p.GetInt(sec, u"autohscroll", 0) != 0;
+        d.MaxLen = p.GetInt(sec, u"Maxlen", 0);
+        d.Password = p.GetInt(sec, u"password", 0) != 0;
+        d.Style = kEditStyle | (d.AutoHScroll ? kEsAutoHScroll : 0) | (d.Password ? kEsPassword : 0);
         break;
     case CtrlType::CheckBox:
     case CtrlType::Radio: {
-        const bool radio = req.type == CtrlType::Radio;
-        d.kind = radio ? kRadio : kCheckBox;
-        d.style = radio ? kRadioStyle : kCheckBoxStyle;
+        const bool radio = req.Type == CtrlType::Radio;
+        d.Kind = radio ? kRadio : kCheckBox;
+        d.Style = radio ? kRadioStyle : kCheckBoxStyle;
         ReadRect(p, sec, d, true);
-        d.caption = p.GetString(sec, u"caption", radio ? std::u16string_view(req.defaultCaption) : u"");
+        d.Caption = p.GetString(sec, u"caption", radio ? std::u16string_view(req.DefaultCaption) : u"");
         break;
     }
     case CtrlType::ComboBox:
-        d.kind = kStandard;
-        d.style = kComboStyle;
+        d.Kind = kStandard;
+        d.Style = kComboStyle;
         ReadRect(p, sec, d, false);
         ReadItems(p, sec, d);
         break;
     case CtrlType::PushButton:
-        d.kind = kPushButton;
-        d.style = kPushButtonStyle;
-        d.caption = p.GetString(sec, u"Caption", u"");
+        d.Kind = kPushButton;
+        d.Style = kPushButtonStyle;
+        d.Caption = p.GetString(sec, u"Caption", u"");
         ReadRect(p, sec, d, true);
         break;
     case CtrlType::Progress:
-        d.kind = kStandard;
-        d.style = kProgressStyle;
-        d.id = kProgressId;
+        d.Kind = kStandard;
+        d.Style = kProgressStyle;
+        d.Id = kProgressId;
         ReadRect(p, sec, d, true);
         break;
     case CtrlType::ListCtrl:
-        d.kind = kListCtrl;
-        d.id = kListCtrlId;
-        d.style = req.listStyle | kWsVisible;
+        d.Kind = kListCtrl;
+        d.Id = kListCtrlId;
+        d.Style = req.ListStyle | kWsVisible;
         ReadRect(p, sec, d, true);
         break;
     }

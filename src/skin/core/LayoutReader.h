@@ -9,12 +9,12 @@
 namespace orv {
 
 struct SkinPaths {
-    std::string programDir; // with its trailing '/'
-    std::string iniFile;    // programDir + "Orvanta.ini"
-    std::string imageDir;   // programDir + [Image] path (default "Image") + '/'
+    std::string ProgramDir; // with its trailing '/'
+    std::string IniFile;    // programDir + "Orvanta.ini"
+    std::string ImageDir;   // programDir + [Image] path (default "Image") + '/'
     // The chosen language's pictures (LanguageImageDir), or empty: a picture
     // found there replaces the one of imageDir.
-    std::string languageImageDir;
+    std::string LanguageImageDir;
 };
 
 // `programDir` must end with '/'. Reads [Image] path from `profile`.

@@ -33,7 +33,7 @@ std::span<const PageControl> AllPageControls()
 
 std::span<const PageControl> PageControlsOf(std::u16string_view page)
 {
-    const auto same = [page](const PageControl& row) { return ProfileNameEqual(Wide(row.page), page); };
+    const auto same = [page](const PageControl& row) { return ProfileNameEqual(Wide(row.Page), page); };
     const auto* first = std::find_if(std::begin(kRows), std::end(kRows), same);
     const auto* last = std::find_if_not(first, std::end(kRows), same);
     return {first, last};
@@ -42,14 +42,14 @@ std::span<const PageControl> PageControlsOf(std::u16string_view page)
 const PageControl* FindPageControl(std::u16string_view page, std::u16string_view name)
 {
     for (const PageControl& row : PageControlsOf(page))
-        if (ProfileNameEqual(Wide(row.name), name))
+        if (ProfileNameEqual(Wide(row.Name), name))
             return &row;
     return nullptr;
 }
 
 std::u16string ControlSection(const PageControl& row)
 {
-    return Wide(row.page) + u'.' + Wide(row.name);
+    return Wide(row.Page) + u'.' + Wide(row.Name);
 }
 
 } // namespace orv

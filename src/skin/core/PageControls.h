@@ -12,12 +12,12 @@
 namespace orv {
 
 struct PageControl {
-    std::string_view page; // the page's section, e.g. "DlgIdPwd"
-    std::string_view name; // the control's name; its section is page.name
-    CtrlType type = CtrlType::PicText;
-    int id = 0;
-    bool shown = true;                  // false: a text created hidden
-    std::u16string_view defaultCaption; // radio button without a caption
+    std::string_view Page; // the page's section, e.g. "DlgIdPwd"
+    std::string_view Name; // the control's name; its section is page.name
+    CtrlType Type = CtrlType::PicText;
+    int Id = 0;
+    bool Shown = true;                  // false: a text created hidden
+    std::u16string_view DefaultCaption; // radio button without a caption
 };
 
 // Every row, page by page.

@@ -119,8 +119,8 @@ CProfileFile CProfileFile::Parse(std::string_view bytes, std::size_t maxValue)
             continue;
         std::u16string_view key = Trim(line.substr(0, eq));
         std::u16string_view value = Unquote(Trim(line.substr(eq + 1)));
-        if (current->byKey.emplace(std::u16string(key), current->entries.size()).second)
-            current->entries.push_back(Entry{std::u16string(key), CutValue(value, maxValue)});
+        if (current->ByKey.emplace(std::u16string(key), current->Entries.size()).second)
+            current->Entries.push_back(Entry{std::u16string(key), CutValue(value, maxValue)});
     }
     return file;
 }
@@ -133,13 +133,13 @@ void CProfileFile::Set(std::u16string_view section, std::u16string_view key, std
         m_sections.push_back(Section{std::u16string(section), {}, {}});
     }
     Section& s = m_sections[at->second];
-    const auto entry = s.byKey.find(key);
-    if (entry != s.byKey.end()) {
-        s.entries[entry->second].value = std::u16string(value);
+    const auto entry = s.ByKey.find(key);
+    if (entry != s.ByKey.end()) {
+        s.Entries[entry->second].Value = std::u16string(value);
         return;
     }
-    s.byKey.emplace(std::u16string(key), s.entries.size());
-    s.entries.push_back(Entry{std::u16string(key), std::u16string(value)});
+    s.ByKey.emplace(std::u16string(key), s.Entries.size());
+    s.Entries.push_back(Entry{std::u16string(key), std::u16string(value)});
 }
 
 const CProfileFile::Section* CProfileFile::FindSection(std::u16string_view name) const
@@ -153,8 +153,8 @@ const std::u16string* CProfileFile::FindValue(std::u16string_view section, std::
     const Section* s = FindSection(section);
     if (!s)
         return nullptr;
-    const auto at = s->byKey.find(key);
-    return at == s->byKey.end() ? nullptr : &s->entries[at->second].value;
+    const auto at = s->ByKey.find(key);
+    return at == s->ByKey.end() ? nullptr : &s->Entries[at->second].Value;
 }
 
 bool CProfileFile::Read(std::u16string_view section, std::u16string_view key,
@@ -194,7 +194,7 @@ std::vector<std::u16string> CProfileFile::SectionNames() const
 {
     std::vector<std::u16string> names;
     for (const Section& s : m_sections)
-        names.push_back(s.name);
+        names.push_back(s.Name);
     return names;
 }
 
@@ -202,17 +202,17 @@ std::vector<std::u16string> CProfileFile::KeyNames(std::u16string_view section) 
 {
     std::vector<std::u16string> names;
     if (const Section* s = FindSection(section))
-        for (const Entry& e : s->entries)
-            names.push_back(e.key);
+        for (const Entry& e : s->Entries)
+            names.push_back(e.Key);
     return names;
 }
 
 std::shared_ptr<const CProfileFile> LoadProfile(const std::string& path, std::size_t maxValue)
 {
     struct Cached {
-        long long size = -1;
-        long long mtimeNs = -1;
-        std::shared_ptr<const CProfileFile> file;
+        long long Size = -1;
+        long long MtimeNs = -1;
+        std::shared_ptr<const CProfileFile> File;
     };
     static std::mutex lock;
     // One path is read with one limit; the limit is part of the key anyway.
@@ -226,8 +226,8 @@ std::shared_ptr<const CProfileFile> LoadProfile(const std::string& path, std::si
 
     std::lock_guard<std::mutex> guard(lock);
     Cached& entry = cache[{path, maxValue}];
-    if (entry.file && entry.size == size && entry.mtimeNs == mtimeNs)
-        return entry.file;
+    if (entry.File && entry.Size == size && entry.MtimeNs == mtimeNs)
+        return entry.File;
 
     std::string bytes;
     if (FILE* f = std::fopen(path.c_str(), "rb")) {
@@ -239,10 +239,10 @@ std::shared_ptr<const CProfileFile> LoadProfile(const std::string& path, std::si
     } else {
         return std::make_shared<const CProfileFile>();
     }
-    entry.size = size;
-    entry.mtimeNs = mtimeNs;
-    entry.file = std::make_shared<const CProfileFile>(CProfileFile::Parse(bytes, maxValue));
-    return entry.file;
+    entry.Size = size;
+    entry.MtimeNs = mtimeNs;
+    entry.File = std::make_shared<const CProfileFile>(CProfileFile::Parse(bytes, maxValue));
+    return entry.File;
 }
 
 } // namespace orv

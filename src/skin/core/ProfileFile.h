@@ -55,8 +55,8 @@ public:
 
 private:
     struct Entry {
-        std::u16string key;
-        std::u16string value;
+        std::u16string Key;
+        std::u16string Value;
     };
     // Names hashed and compared as ProfileNameEqual compares them; lookups
     // take a view and build no string.
@@ -70,11 +70,11 @@ private:
     };
     using NameIndex = std::unordered_map<std::u16string, std::size_t, NameHash, NameEqual>;
     struct Section {
-        std::u16string name;
-        std::vector<Entry> entries;
+        std::u16string Name;
+        std::vector<Entry> Entries;
         // Key -> its entry: a lookup costs the same whatever the number of
         // keys a file holds.
-        NameIndex byKey;
+        NameIndex ByKey;
     };
     const Section* FindSection(std::u16string_view name) const;
     // The stored value of the key (possibly empty), or nullptr when it is

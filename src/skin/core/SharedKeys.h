@@ -10,11 +10,11 @@
 namespace orv {
 
 struct TextKey {
-    std::u16string_view section, key, def;
+    std::u16string_view Section, Key, Def;
 };
 struct IntKey {
-    std::u16string_view section, key;
-    int32_t def;
+    std::u16string_view Section, Key;
+    int32_t Def;
 };
 
 namespace keys {
@@ -32,9 +32,9 @@ int32_t Read(const CProfileFile& ini, const IntKey& key);
 // A font a skin names: face, pixel size (none when not above 0: the system's
 // size) and weight (100..900; 0: normal).
 struct SkinFont {
-    std::u16string face;
-    int32_t pixelSize = 0;
-    int32_t weight = 0;
+    std::u16string Face;
+    int32_t PixelSize = 0;
+    int32_t Weight = 0;
 };
 
 // The pages' font ([Main.Font]). A weight outside 0..9 counts as 4; the

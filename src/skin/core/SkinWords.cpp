@@ -16,30 +16,30 @@ void ReadWord(const CProfileFile& profile, std::u16string_view key, std::u16stri
 ChoiceWords ReadChoiceWords(const CProfileFile& profile)
 {
     ChoiceWords w;
-    ReadWord(profile, u"Enable", w.enable);
-    ReadWord(profile, u"Disable", w.disable);
-    ReadWord(profile, u"Auto", w.automatic);
-    ReadWord(profile, u"None", w.none);
-    ReadWord(profile, u"Open", w.open);
-    ReadWord(profile, u"Shared", w.shared);
-    ReadWord(profile, u"Both", w.both);
-    ReadWord(profile, u"OpenShared", w.openShared);
-    ReadWord(profile, u"Shard", w.shard);
-    ReadWord(profile, u"Disabled", w.disabled);
-    ReadWord(profile, u"WepKey", w.wepKey);
-    ReadWord(profile, u"PageError", w.pageError);
-    ReadWord(profile, u"PageErrorAdvice", w.pageErrorAdvice);
+    ReadWord(profile, u"Enable", w.Enable);
+    ReadWord(profile, u"Disable", w.Disable);
+    ReadWord(profile, u"Auto", w.Automatic);
+    ReadWord(profile, u"None", w.None);
+    ReadWord(profile, u"Open", w.Open);
+    ReadWord(profile, u"Shared", w.Shared);
+    ReadWord(profile, u"Both", w.Both);
+    ReadWord(profile, u"OpenShared", w.OpenShared);
+    ReadWord(profile, u"Shard", w.Shard);
+    ReadWord(profile, u"Disabled", w.Disabled);
+    ReadWord(profile, u"WepKey", w.WepKey);
+    ReadWord(profile, u"PageError", w.PageError);
+    ReadWord(profile, u"PageErrorAdvice", w.PageErrorAdvice);
     return w;
 }
 
 ConfirmWords ReadConfirmWords(const CProfileFile& profile)
 {
     ConfirmWords w;
-    ReadWord(profile, u"NameDiffers", w.nameDiffers);
-    ReadWord(profile, u"AddressDiffers", w.addressDiffers);
-    ReadWord(profile, u"WebPortDiffers", w.webPortDiffers);
-    ReadWord(profile, u"SomeCamera", w.someCamera);
-    ReadWord(profile, u"DhcpAddress", w.dhcpAddress);
+    ReadWord(profile, u"NameDiffers", w.NameDiffers);
+    ReadWord(profile, u"AddressDiffers", w.AddressDiffers);
+    ReadWord(profile, u"WebPortDiffers", w.WebPortDiffers);
+    ReadWord(profile, u"SomeCamera", w.SomeCamera);
+    ReadWord(profile, u"DhcpAddress", w.DhcpAddress);
     return w;
 }
 

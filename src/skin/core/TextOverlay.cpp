@@ -88,17 +88,17 @@ std::shared_ptr<const CProfileFile> LoadSkinProfile(const std::string& programDi
     // Both files come from LoadProfile's cache, which hands out the same
     // object until a file changes: the pair names the merged result.
     struct Merged {
-        std::weak_ptr<const CProfileFile> base;
-        std::weak_ptr<const CProfileFile> texts;
-        std::shared_ptr<const CProfileFile> file;
+        std::weak_ptr<const CProfileFile> Base;
+        std::weak_ptr<const CProfileFile> Texts;
+        std::shared_ptr<const CProfileFile> File;
     };
     static std::mutex lock;
     static std::map<std::string, Merged> cache;
     std::lock_guard<std::mutex> guard(lock);
     Merged& entry = cache[programDir];
-    if (!entry.file || entry.base.lock() != base || entry.texts.lock() != texts)
+    if (!entry.File || entry.Base.lock() != base || entry.Texts.lock() != texts)
         entry = Merged{base, texts, std::make_shared<const CProfileFile>(OverlayTexts(*base, *texts))};
-    return entry.file;
+    return entry.File;
 }
 
 std::string LanguageImageDir(const std::string& programDir)

@@ -82,12 +82,12 @@ LocaleEnvironment ReadLocaleEnvironment()
 
 std::string ChooseLanguage(const LocaleEnvironment& env, const std::vector<std::string>& available)
 {
-    const std::string& locale = !env.lcAll.empty() ? env.lcAll : !env.lcMessages.empty() ? env.lcMessages : env.lang;
+    const std::string& locale = !env.LcAll.empty() ? env.LcAll : !env.LcMessages.empty() ? env.LcMessages : env.Lang;
     // Exactly "C" or "POSIX" ignores LANGUAGE, as gettext does; "C.UTF-8"
     // (a container's usual locale) keeps it.
     if (locale.empty() || locale == "C" || locale == "POSIX")
         return {};
-    for (std::string_view entry : Split(env.language.empty() ? locale : env.language)) {
+    for (std::string_view entry : Split(env.Language.empty() ? locale : env.Language)) {
         const std::string_view name = BareName(entry);
         if (name.empty() || name.size() > kMaxEntry)
             continue;

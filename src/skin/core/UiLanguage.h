@@ -11,10 +11,10 @@ namespace orv {
 
 // The environment variables the choice reads; empty when unset.
 struct LocaleEnvironment {
-    std::string language;   // LANGUAGE: a colon-separated list
-    std::string lcAll;      // LC_ALL
-    std::string lcMessages; // LC_MESSAGES
-    std::string lang;       // LANG
+    std::string Language;   // LANGUAGE: a colon-separated list
+    std::string LcAll;      // LC_ALL
+    std::string LcMessages; // LC_MESSAGES
+    std::string Lang;       // LANG
 };
 
 LocaleEnvironment ReadLocaleEnvironment();

@@ -10,9 +10,9 @@
 namespace orv::test {
 
 struct RecordedMessage {
-    unsigned msg;
-    intptr_t wParam;
-    intptr_t lParam;
+    unsigned Msg;
+    intptr_t WParam;
+    intptr_t LParam;
 };
 
 class HostRecorder : public QWidget {

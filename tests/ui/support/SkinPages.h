@@ -17,8 +17,8 @@
 namespace orv::test {
 
 struct SkinCase {
-    const char* name;
-    std::string folder; // program folder holding Orvanta.ini and Image/
+    const char* Name;
+    std::string Folder; // program folder holding Orvanta.ini and Image/
 };
 
 inline std::vector<SkinCase> BothSkins()
@@ -29,15 +29,15 @@ inline std::vector<SkinCase> BothSkins()
 // Points the pages at a skin for the holder's lifetime.
 class UseSkin {
 public:
-    explicit UseSkin(const SkinCase& skin) { OverrideProgramFolder(skin.folder); }
+    explicit UseSkin(const SkinCase& skin) { OverrideProgramFolder(skin.Folder); }
     ~UseSkin() { OverrideProgramFolder(""); }
     UseSkin(const UseSkin&) = delete;
     UseSkin& operator=(const UseSkin&) = delete;
 };
 
 struct PageCase {
-    int32_t code;
-    const char* section; // the page's settings-file section
+    int32_t Code;
+    const char* Section; // the page's settings-file section
 };
 
 inline const std::vector<PageCase>& AllPages()
