@@ -2,45 +2,63 @@
 
 #include "skin/core/TextOverlay.h"
 
+#include <cstddef>
+
 namespace orv {
 
 namespace {
 
-void ReadWord(const CProfileFile& profile, std::u16string_view key, std::u16string& word)
+// One row per word: its key in the [Wizard] section and where it goes.
+template <class Words>
+struct WordKey {
+    std::u16string_view Key;
+    std::u16string Words::*Word;
+};
+
+constexpr WordKey<ChoiceWords> kChoiceKeys[] = {
+    {u"Enable", &ChoiceWords::Enable},
+    {u"Disable", &ChoiceWords::Disable},
+    {u"Auto", &ChoiceWords::Automatic},
+    {u"None", &ChoiceWords::None},
+    {u"Open", &ChoiceWords::Open},
+    {u"Shared", &ChoiceWords::Shared},
+    {u"Both", &ChoiceWords::Both},
+    {u"OpenShared", &ChoiceWords::OpenShared},
+    {u"Shard", &ChoiceWords::Shard},
+    {u"Disabled", &ChoiceWords::Disabled},
+    {u"WepKey", &ChoiceWords::WepKey},
+    {u"PageError", &ChoiceWords::PageError},
+    {u"PageErrorAdvice", &ChoiceWords::PageErrorAdvice},
+};
+
+constexpr WordKey<ConfirmWords> kConfirmKeys[] = {
+    {u"NameDiffers", &ConfirmWords::NameDiffers},
+    {u"AddressDiffers", &ConfirmWords::AddressDiffers},
+    {u"WebPortDiffers", &ConfirmWords::WebPortDiffers},
+    {u"SomeCamera", &ConfirmWords::SomeCamera},
+    {u"DhcpAddress", &ConfirmWords::DhcpAddress},
+};
+
+// The English words of Words{} stay where the file has none.
+template <class Words, std::size_t N>
+Words ReadWords(const CProfileFile& profile, const WordKey<Words> (&keys)[N])
 {
-    word = profile.GetString(kWizardTextSection, key, word);
+    Words words;
+    for (const WordKey<Words>& row : keys)
+        words.*row.Word = profile.GetString(kWizardTextSection, row.Key, words.*row.Word);
+    return words;
 }
 
 } // namespace
 
 ChoiceWords ReadChoiceWords(const CProfileFile& profile)
 {
-    ChoiceWords w;
-    ReadWord(profile, u"Enable", w.Enable);
-    ReadWord(profile, u"Disable", w.Disable);
-    ReadWord(profile, u"Auto", w.Automatic);
-    ReadWord(profile, u"None", w.None);
-    ReadWord(profile, u"Open", w.Open);
-    ReadWord(profile, u"Shared", w.Shared);
-    ReadWord(profile, u"Both", w.Both);
-    ReadWord(profile, u"OpenShared", w.OpenShared);
-    ReadWord(profile, u"Shard", w.Shard);
-    ReadWord(profile, u"Disabled", w.Disabled);
-    ReadWord(profile, u"WepKey", w.WepKey);
-    ReadWord(profile, u"PageError", w.PageError);
-    ReadWord(profile, u"PageErrorAdvice", w.PageErrorAdvice);
-    return w;
+    return ReadWords(profile, kChoiceKeys);
 }
 
 ConfirmWords ReadConfirmWords(const CProfileFile& profile)
 {
-    ConfirmWords w;
-    ReadWord(profile, u"NameDiffers", w.NameDiffers);
-    ReadWord(profile, u"AddressDiffers", w.AddressDiffers);
-    ReadWord(profile, u"WebPortDiffers", w.WebPortDiffers);
-    ReadWord(profile, u"SomeCamera", w.SomeCamera);
-    ReadWord(profile, u"DhcpAddress", w.DhcpAddress);
-    return w;
+    return ReadWords(profile, kConfirmKeys);
 }
 
 std::u16string VersionLineText(const CProfileFile& profile, std::u16string_view version)
