@@ -3,8 +3,8 @@
 #include <QAccessible>
 #include <QList>
 
-#include "skin/DevicePixelGeometry.h"
 #include "skin/DevicePixelTable.h"
+#include "skin/DevicePixelWidget.h"
 
 namespace orv {
 
@@ -13,40 +13,16 @@ namespace {
 // Passes every question on to the interface it wraps; only places are
 // translated. The text interface is wrapped too, because it answers with
 // character boxes on the screen and finds characters at screen points.
-class CDevicePixelInterface final : public QAccessibleInterface, public QAccessibleTextInterface {
+class CDevicePixelInterface final : public CDevicePixelWidget, public QAccessibleTextInterface {
 public:
-    explicit CDevicePixelInterface(QAccessibleInterface* inner) : m_pInner(inner) {}
+    using CDevicePixelWidget::CDevicePixelWidget;
+    using CDevicePixelWidget::text;
 
-    bool isValid() const override { return m_pInner->isValid(); }
-    QObject* object() const override { return m_pInner->object(); }
-    QWindow* window() const override { return m_pInner->window(); }
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
-    {
-        return m_pInner->relations(match);
-    }
-    QAccessibleInterface* focusChild() const override { return m_pInner->focusChild(); }
-    QAccessibleInterface* childAt(int x, int y) const override
-    {
-        const QPoint p = FromDevice(QPoint(x, y), Scale());
-        return m_pInner->childAt(p.x(), p.y());
-    }
-    QAccessibleInterface* parent() const override { return m_pInner->parent(); }
-    QAccessibleInterface* child(int index) const override { return m_pInner->child(index); }
-    int childCount() const override { return m_pInner->childCount(); }
-    int indexOfChild(const QAccessibleInterface* child) const override { return m_pInner->indexOfChild(child); }
-    QString text(QAccessible::Text t) const override { return m_pInner->text(t); }
-    void setText(QAccessible::Text t, const QString& text) override { m_pInner->setText(t, text); }
-    QRect rect() const override { return ToDevice(m_pInner->rect(), Scale()); }
-    QAccessible::Role role() const override { return m_pInner->role(); }
-    QAccessible::State state() const override { return m_pInner->state(); }
-    QColor foregroundColor() const override { return m_pInner->foregroundColor(); }
-    QColor backgroundColor() const override { return m_pInner->backgroundColor(); }
-    void virtual_hook(int id, void* data) override { m_pInner->virtual_hook(id, data); }
     void* interface_cast(QAccessible::InterfaceType t) override
     {
         if (t == QAccessible::TextInterface)
             return Text() ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
-        return m_pInner->interface_cast(t);
+        return CDevicePixelWidget::interface_cast(t);
     }
 
     // The text interface, for the controls whose own interface has one.
@@ -83,12 +59,7 @@ public:
     }
 
 private:
-    QAccessibleTextInterface* Text() const { return m_pInner->textInterface(); }
-    ScreenScale Scale() const { return ScaleOf(m_pInner->object()); }
-
-    // Qt's cache owns it, as it owns this wrapper: both are kept under the
-    // same widget and deleted with it.
-    QAccessibleInterface* m_pInner;
+    QAccessibleTextInterface* Text() const { return Inner()->textInterface(); }
 };
 
 // The widgets whose interface the other factories are being asked for, from

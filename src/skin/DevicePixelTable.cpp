@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "skin/DevicePixelGeometry.h"
+#include "skin/DevicePixelWidget.h"
 
 namespace orv {
 
@@ -18,43 +18,19 @@ class CDevicePixelCell;
 
 // A table widget's interface: places are translated as for every widget, and
 // every cell interface it gives out is a wrapper of the cell Qt made.
-class CDevicePixelTable final : public QAccessibleInterface, public QAccessibleTableInterface {
+class CDevicePixelTable final : public CDevicePixelWidget, public QAccessibleTableInterface {
 public:
-    explicit CDevicePixelTable(QAccessibleInterface* inner) : m_pInner(inner) {}
+    using CDevicePixelWidget::CDevicePixelWidget;
     ~CDevicePixelTable() override;
     CDevicePixelTable(const CDevicePixelTable&) = delete;
     CDevicePixelTable& operator=(const CDevicePixelTable&) = delete;
 
-    bool isValid() const override { return m_pInner->isValid(); }
-    QObject* object() const override { return m_pInner->object(); }
-    QWindow* window() const override { return m_pInner->window(); }
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
-    {
-        return m_pInner->relations(match);
-    }
-    QAccessibleInterface* focusChild() const override { return Wrap(m_pInner->focusChild()); }
-    QAccessibleInterface* childAt(int x, int y) const override
-    {
-        const QPoint p = FromDevice(QPoint(x, y), Scale());
-        return Wrap(m_pInner->childAt(p.x(), p.y()));
-    }
-    QAccessibleInterface* parent() const override { return m_pInner->parent(); }
-    QAccessibleInterface* child(int index) const override { return Wrap(m_pInner->child(index)); }
-    int childCount() const override { return m_pInner->childCount(); }
     int indexOfChild(const QAccessibleInterface* child) const override;
-    QString text(QAccessible::Text t) const override { return m_pInner->text(t); }
-    void setText(QAccessible::Text t, const QString& text) override { m_pInner->setText(t, text); }
-    QRect rect() const override { return ToDevice(m_pInner->rect(), Scale()); }
-    QAccessible::Role role() const override { return m_pInner->role(); }
-    QAccessible::State state() const override { return m_pInner->state(); }
-    QColor foregroundColor() const override { return m_pInner->foregroundColor(); }
-    QColor backgroundColor() const override { return m_pInner->backgroundColor(); }
-    void virtual_hook(int id, void* data) override { m_pInner->virtual_hook(id, data); }
     void* interface_cast(QAccessible::InterfaceType t) override
     {
         if (t == QAccessible::TableInterface)
             return static_cast<QAccessibleTableInterface*>(this);
-        return m_pInner->interface_cast(t);
+        return CDevicePixelWidget::interface_cast(t);
     }
 
     // The table interface: rows and columns as Qt's table counts them, cells
@@ -96,7 +72,9 @@ public:
     QAccessibleInterface* Wrap(QAccessibleInterface* cell) const;
     // The header cell of column (or row) `index`, as a child of this table.
     QList<QAccessibleInterface*> HeaderCells(Qt::Orientation orientation, int index) const;
-    ScreenScale Scale() const { return ScaleOf(m_pInner->object()); }
+
+protected:
+    QAccessibleInterface* Handed(QAccessibleInterface* child) const override { return Wrap(child); }
 
 private:
     struct Entry {
@@ -104,16 +82,13 @@ private:
         QAccessible::Id Id = 0;
     };
 
-    QAccessibleTableInterface* Table() const { return m_pInner->tableInterface(); }
+    QAccessibleTableInterface* Table() const { return Inner()->tableInterface(); }
     // Whether the cache still holds the wrapper (compares, never reads it).
     static bool Alive(const Entry& e);
     void RetireOrphans() const;
     void Retire(const Entry& e) const;
     void DeleteRetired() const;
 
-    // Qt's cache owns it, as it owns this wrapper: both are kept under the
-    // same widget and deleted with it.
-    QAccessibleInterface* m_pInner;
     // The cell wrappers, by the id Qt's cache gave the cell each wraps.
     mutable std::unordered_map<QAccessible::Id, Entry> m_Cells;
     // Wrappers of deleted cells. A reader may hold one in the middle of a
@@ -322,9 +297,9 @@ int CDevicePixelTable::indexOfChild(const QAccessibleInterface* child) const
         if (cell->Owner() != this)
             return -1;
         const QAccessibleInterface* inner = cell->Inner();
-        return inner ? m_pInner->indexOfChild(inner) : -1;
+        return inner ? Inner()->indexOfChild(inner) : -1;
     }
-    return m_pInner->indexOfChild(child);
+    return Inner()->indexOfChild(child);
 }
 
 QAccessibleInterface* CDevicePixelTable::Wrap(QAccessibleInterface* cell) const
@@ -357,7 +332,7 @@ QList<QAccessibleInterface*> CDevicePixelTable::HeaderCells(Qt::Orientation orie
     // wrapper of each would pile up: a table view's header cells are also its
     // children (the corner button, then the column headers, then each row
     // led by its row header), so the table's own child is handed on.
-    const auto* view = qobject_cast<const QTableView*>(m_pInner->object());
+    const auto* view = qobject_cast<const QTableView*>(Inner()->object());
     if (!view || index < 0)
         return {};
     const int rowHeaders = view->verticalHeader() ? 1 : 0;
@@ -370,7 +345,7 @@ QList<QAccessibleInterface*> CDevicePixelTable::HeaderCells(Qt::Orientation orie
         childIndex = (index + columnHeaders) * (columnCount() + rowHeaders);
         expected = QAccessible::RowHeader;
     }
-    if (childIndex < 0 || childIndex >= m_pInner->childCount())
+    if (childIndex < 0 || childIndex >= Inner()->childCount())
         return {};
     QAccessibleInterface* header = child(childIndex);
     if (!header || header->role() != expected)
