@@ -1,4 +1,5 @@
 #include "CliOptions.h"
+#include "WholeNumber.h"
 #include "engine/Transport.h"
 
 namespace orvcli {
@@ -197,37 +198,16 @@ std::string TemplateDirOption(const std::string& value)
     return value.back() == '/' ? value : value + '/';
 }
 
-namespace {
-
-// Decimal digits only (at most `digits` of them) for a number from lo to hi.
-bool ParseBounded(const std::string& text, std::size_t digits, int lo, int hi, int& out)
-{
-    if (text.empty() || text.size() > digits)
-        return false;
-    int v = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        v = v * 10 + (c - '0');
-    }
-    if (v < lo || v > hi)
-        return false;
-    out = v;
-    return true;
-}
-
-} // namespace
-
 bool ParseSeconds(const std::string& text, int& seconds)
 {
-    return ParseBounded(text, 4, 1, 3600, seconds);
+    return ParseWholeNumber(text, 1, 3600, seconds);
 }
 
 bool ParseEndpoint(const std::string& text, std::string& host, uint16_t& port)
 {
     const std::size_t colon = text.rfind(':');
     int number = orv::kCameraPort;
-    if (colon != std::string::npos && !ParseBounded(text.substr(colon + 1), 5, 1, 65535, number))
+    if (colon != std::string::npos && !ParseWholeNumber(std::string_view(text).substr(colon + 1), 1, 65535, number))
         return false;
     host = text.substr(0, colon);
     port = static_cast<uint16_t>(number);
@@ -242,7 +222,7 @@ void RefuseOption(const CommandHelp& command, std::string_view option)
 
 bool ParseJobs(const std::string& text, int& jobs)
 {
-    return ParseBounded(text, 2, 1, kMaxJobs, jobs);
+    return ParseWholeNumber(text, 1, kMaxJobs, jobs);
 }
 
 bool TakesWords(const CommandHelp& command)

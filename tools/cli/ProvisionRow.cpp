@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "CliText.h"
+#include "WholeNumber.h"
 #include "wizard/Messages.h"
 
 #include "wizard/WizardSettings.h"
@@ -88,22 +89,6 @@ bool DecodeCameraText(std::string_view utf8, std::u16string& out)
     return true;
 }
 
-bool ParseNumber(const std::string& text, long lo, long hi, int32_t& out)
-{
-    if (text.empty() || text.size() > 10)
-        return false;
-    long v = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        v = v * 10 + (c - '0');
-    }
-    if (v < lo || v > hi)
-        return false;
-    out = static_cast<int32_t>(v);
-    return true;
-}
-
 // Six hexadecimal pairs, joined by one kind of separator (':', '-' or '.')
 // or by none.
 bool ParseMac(const std::string& text, PlanRow& row)
@@ -158,7 +143,7 @@ public:
     void Number(std::optional<int32_t>& field, const std::string& cell, const char* column, long lo, long hi)
     {
         int32_t v = 0;
-        if (!ParseNumber(cell, lo, hi, v))
+        if (!ParseWholeNumber(cell, lo, hi, v))
             Refuse(std::string(column) + " " + cell + ": not a number from " + std::to_string(lo) + " to " +
                    std::to_string(hi));
         else

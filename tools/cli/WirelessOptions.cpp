@@ -1,8 +1,8 @@
 #include "WirelessOptions.h"
 
-#include <charconv>
 
 #include "CliText.h"
+#include "WholeNumber.h"
 #include "platform/core/WideText.h"
 #include "wizard/WirelessChecks.h"
 #include "wizard/WirelessChoice.h"
@@ -14,14 +14,6 @@ using namespace orv;
 namespace orvcli {
 
 namespace {
-
-// A whole decimal number, nothing before or after it.
-bool WholeNumber(const std::string& text, int& out)
-{
-    const char* end = text.data() + text.size();
-    const auto [at, ec] = std::from_chars(text.data(), end, out);
-    return !text.empty() && ec == std::errc() && at == end;
-}
 
 bool Usage(WirelessRefusal& why, const std::string& text)
 {
@@ -56,10 +48,10 @@ bool PrecheckWirelessOptions(const CameraArgs& args, WirelessRefusal& why)
     if (!sec.empty() && !FindSecurityWord(sec))
         return Usage(why, "unknown security '" + Printable(sec) + "' (" + SecurityWordList() + ")");
     int number = 0;
-    if (args.Values.count("--channel") && (!WholeNumber(args.Value("--channel"), number) || number < 1 || number > 32))
+    if (args.Values.count("--channel") && !ParseWholeNumber(args.Value("--channel"), 1, 32, number))
         return Usage(why, "--channel wants a channel number from 1 to 32, not '" + Printable(args.Value("--channel")) + "'");
     if (args.Values.count("--wep-index") &&
-        (!WholeNumber(args.Value("--wep-index"), number) || number < 1 || number > 4))
+        !ParseWholeNumber(args.Value("--wep-index"), 1, 4, number))
         return Usage(why, "WEP wants --key and --wep-index 1-4");
     if (FindSecurityWord(sec) == WirelessSecurity::Wep && args.Value("--key").empty())
         return Usage(why, "WEP wants --key and --wep-index 1-4");
