@@ -202,8 +202,11 @@ void CDlgListCam::FinishSearch()
             SelectRecordRow(m_nSelectRecord);
         else
             m_pList->SetItemSelected(0, true);
-        m_pList->setFocus();
     }
+    // The list was disabled while it filled, which sent the focus on to the
+    // next control; the keyboard goes on from the list whatever was found.
+    if (m_pList)
+        m_pList->setFocus();
     // The search that waited for a changed camera says what became of it
     // instead: an empty list then means the camera has not come back, not
     // that this PC cannot hear cameras.

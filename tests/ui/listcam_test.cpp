@@ -326,3 +326,24 @@ TEST_F(ListCamTest, NoCameraFoundIsSaidOncePerSearch)
     QTest::qWait(300);
     EXPECT_EQ(boxes.Calls().size(), 2u);
 }
+
+// A keyboard user goes on from the camera list after every search. The list
+// is disabled while it fills, which sends the focus on to another control;
+// a search that found nothing must bring it back too.
+TEST_F(ListCamTest, TheListHasTheFocusAfterEverySearch)
+{
+    Open(std::string(kButtons) + kColumns);
+    ASSERT_TRUE(SearchDone());
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    for (const bool found : {false, true, false}) {
+        if (found)
+            FeedCameras(engine, {{MakeCameraRecord(1, "A10", "Hall", kIp1)}});
+        else
+            FeedCameras(engine, {});
+        page->FindCtrl(CDlgListCam::kIdSearch)->setFocus(Qt::TabFocusReason);
+        page->SendCommand(CDlgListCam::kIdSearch);
+        ASSERT_TRUE(SearchDone());
+        EXPECT_EQ(QApplication::focusWidget(), page->List()) << (found ? "found" : "none found");
+    }
+}
