@@ -76,7 +76,7 @@ TEST(CliCommandLine, RefusedValuesExitTwoInTheirOwnWords)
         // A port past 65535 once wrapped round to another port.
         {"verify --mac 02:00:00:00:00:01 --to 127.0.0.1:70000",
             "--to wants HOST or HOST:PORT with a port from 1 to 65535, not '127.0.0.1:70000'"},
-        {"details --mac 02:00:00:00:00:01 --to 127.0.0.1:", "--to wants HOST or HOST:PORT with a port from 1 to 65535, not '127.0.0.1:'"},
+        {"details --to 127.0.0.1:", "--to wants HOST or HOST:PORT with a port from 1 to 65535, not '127.0.0.1:'"},
         {"verify --mac 02:00:00:00:00:01 --dhcp", "unknown option '--dhcp'"},
         {"doctor extra", "unexpected 'extra'"},
         {"provision a.csv b.csv", "unexpected 'b.csv'"},
