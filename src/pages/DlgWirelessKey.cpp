@@ -101,9 +101,24 @@ void CDlgWirelessKey::FocusAndSelect(int id)
     }
 }
 
+// The list shows the keys in the skin's words, the check knows them by the
+// table's names: the page's own entries carry their slot, so whatever a
+// translation calls them (even four alike) the chosen slot is the one that
+// counts. An entry the skin added itself has no slot and is known by its text.
+std::u16string CDlgWirelessKey::DefaultKeyName() const
+{
+    if (m_pDefKey && m_pDefKey->GetCurSel() >= 0) {
+        const QVariant data = m_pDefKey->currentData();
+        const int slot = data.isValid() ? data.toInt() : -1;
+        if (slot >= 0 && slot < static_cast<int>(kDefKeyNames.size()))
+            return std::u16string(kDefKeyNames[static_cast<std::size_t>(slot)]);
+    }
+    return TextOf(m_pDefKey);
+}
+
 void CDlgWirelessKey::OnDefaultKeyChanged()
 {
-    const int32_t slot = FindSlot(kDefKeyNames, DefKeyNameOf(TextOf(m_pDefKey), ReadChoiceWords(Profile())));
+    const int32_t slot = FindSlot(kDefKeyNames, DefaultKeyName());
     if (slot >= 0 && slot < 4)
         FocusAndSelect(IDC_KEY1 + slot);
 }
@@ -113,9 +128,7 @@ void CDlgWirelessKey::OnNext()
     WirelessKeyEntries entries;
     entries.KeyLenText = TextOf(m_pKeyLen);
     entries.KeyFormatText = TextOf(m_pKeyFormat);
-    // The list shows the keys in the skin's words; the check knows them
-    // by the table's names.
-    entries.DefKeyText = DefKeyNameOf(TextOf(m_pDefKey), ReadChoiceWords(Profile()));
+    entries.DefKeyText = DefaultKeyName();
     for (int k = 0; k < 4; ++k)
         entries.Keys[k] = TextOf(m_pKey[k]);
     entries.PassKey = TextOf(m_pPassKey);

@@ -28,6 +28,7 @@ protected:
 private:
     void EnableByState();
     void OnDefaultKeyChanged();
+    std::u16string DefaultKeyName() const;
     void OnNext();
     void FocusAndSelect(int id);
 

@@ -165,14 +165,6 @@ ItemList FillDefKeyList(const wchar* text, const ChoiceWords& words)
     return items;
 }
 
-std::u16string DefKeyNameOf(std::u16string_view shown, const ChoiceWords& words)
-{
-    for (int32_t k = 0; k < 4; ++k)
-        if (shown == FillTwo(words.WepKey, WFromInt(k + 1), u"%2"))
-            return std::u16string(kDefKeyNames[static_cast<std::size_t>(k)]);
-    return std::u16string(shown);
-}
-
 ItemList FillAuthList(bool adhoc, const wchar* authenticationText, const ChoiceWords& words)
 {
     if (adhoc)

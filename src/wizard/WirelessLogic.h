@@ -79,9 +79,8 @@ AuthRadios ApplyAuthRadios(WizardSettings& s, int32_t& wepAuth);
 ItemList FillKeyLenList(const wchar* wepKeyLenText);
 ItemList FillKeyFormatList(const wchar* wepKeyFormatText);
 // The default key list names keys 1-4 in `words` (slots past 4 keep their
-// table name); DefKeyNameOf turns such a shown name back into the table's.
+// table name); the page reads a choice back by its slot, never by its words.
 ItemList FillDefKeyList(const wchar* wepDefaultKeyText, const ChoiceWords& words = EnglishChoiceWords());
-std::u16string DefKeyNameOf(std::u16string_view shown, const ChoiceWords& words);
 
 // Newer page authentication list: ad-hoc "Open" (0), "Shared" (1);
 // infrastructure from the authentication text as the key lists (named slots

@@ -325,13 +325,12 @@ TEST(SkinWords, TranslatedWordsReachValuesListsAndDifferences)
         EXPECT_EQ(w.EncryptionType, entry == 2 ? 4 : entry) << entry;
     }
 
-    // The WEP key page's default key list in German; the page finds the key
-    // by the table's name again, and a skin's own item stays as it is.
+    // The WEP key page's default key list in German; each entry carries its
+    // slot, by which the page reads the choice back.
     const ItemList defKeys = FillDefKeyList(u"00001111", words);
     ASSERT_EQ(defKeys.size(), 4u);
     EXPECT_EQ(Utf8(defKeys[2].Text), "WEP-Schl\xC3\xBCssel 3");
-    EXPECT_EQ(FindSlot(kDefKeyNames, DefKeyNameOf(defKeys[2].Text, words)), 2);
-    EXPECT_EQ(Utf8(DefKeyNameOf(u"Eigener Eintrag", words)), "Eigener Eintrag");
+    EXPECT_EQ(defKeys[2].Data, 2);
 
     // Differences in the translation's order of words; camera text as it is.
     AppliedChange change{};

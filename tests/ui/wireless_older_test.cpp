@@ -419,3 +419,23 @@ TEST_F(OlderWirelessTest, KeyPageWithWirelessOffStoresNothing)
     EXPECT_EQ(Utf8(s.WEPKey1), "old");
     EXPECT_EQ(s.KeyLength, 1);
 }
+
+// A translation whose word for the default key has no %1 names all four
+// entries alike; the key the user picks is still the one that is stored.
+TEST_F(OlderWirelessTest, DefaultKeyChosenBySlotWhateverTheWords)
+{
+    skin.WriteIni(PageIni("DlgWirelessKey", {"KEYLEN", "KEYFORMAT", "DEFKEY", "KEY1", "KEY2", "KEY3", "KEY4", "PKEY"})
+                  + kMessages + "[Wizard]\nWepKey=Key\n");
+    s.EncryptionType = 1;
+    s.DefaultKeyIndex = 0;
+    Open<Key>();
+    ASSERT_EQ(Items(Key::IDC_DEFKEY), QStringList({"Key", "Key", "Key", "Key"}));
+    CComboBox* combo = Combo(Key::IDC_DEFKEY);
+    combo->setCurrentIndex(2);
+    emit combo->activated(2);
+    EXPECT_EQ(page->focusWidget(), Edit(Key::IDC_KEY1 + 2)); // choosing the key moves there
+    Edit(Key::IDC_KEY1 + 2)->setText("abcde");
+    EXPECT_TRUE(Next()) << Shown();
+    EXPECT_EQ(s.DefaultKeyIndex, 2);
+    EXPECT_EQ(Utf8(WepSlot(s, 2)), "abcde");
+}
