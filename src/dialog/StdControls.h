@@ -46,6 +46,12 @@ public:
     CCheckBox(QWidget* page, int id);
     int GetCheck() const { return isChecked() ? 1 : 0; }
     void SetCheck(int check) { setChecked(check != 0); }
+
+protected:
+    // The whole box the skin gives the control takes the click, not only its
+    // mark and text: a click beside a short caption would otherwise fall
+    // through to the page and start moving the window.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 // Each radio button is a group of its own: pages check and uncheck the
@@ -59,6 +65,8 @@ public:
 
 protected:
     void nextCheckState() override { setChecked(true); }
+    // As for a check box: the skin's whole box is the control.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 class CComboBox : public QComboBox {

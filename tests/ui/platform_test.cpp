@@ -126,6 +126,28 @@ TEST(Platform, StandardControlsSendTheirNotifications)
     EXPECT_EQ(combo->GetCurSel(), -1);
 }
 
+// A skin often gives a radio button or check box a box wider than its
+// caption; a click anywhere in that box chooses it (and never reaches the
+// page, where a press starts moving the window).
+TEST(Platform, ChoiceControlsTakeClicksAnywhereInTheirBox)
+{
+    TimerPage page;
+    auto* radio = new CRadioButton(&page, 1204);
+    auto* check = new CCheckBox(&page, 1403);
+    radio->setText(QStringLiteral("IP"));
+    check->setText(QStringLiteral("IP"));
+    radio->setGeometry(0, 0, 300, 22);
+    check->setGeometry(0, 30, 300, 22);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(280, 11));
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(280, 11));
+    EXPECT_TRUE(radio->isChecked());
+    EXPECT_TRUE(check->isChecked());
+    const std::vector<std::pair<int, int>> want = {{1204, BN_CLICKED}, {1403, BN_CLICKED}};
+    EXPECT_EQ(page.commands, want);
+}
+
 TEST(Platform, MessageBoxHookAnswersAndRecords)
 {
     MessageBoxHook outer;
