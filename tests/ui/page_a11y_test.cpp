@@ -11,10 +11,12 @@
 #include "dialog/StdControls.h"
 #include "dialog/WaitOverlay.h"
 #include "dialog/WinDefs.h"
+#include "skin/DevicePixelAccessible.h"
 #include "ui/support/HostRecorder.h"
 #include "ui/support/SkinPages.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -334,4 +336,27 @@ TEST_F(PageA11yTest, TheWaitIsAnnouncedAsAnAlert)
     QAccessibleInterface* pageA = QAccessible::queryAccessibleInterface(page.get());
     EXPECT_GE(pageA->indexOfChild(a), 0) << "listed while it shows";
     page.reset();
+}
+
+// The screen-position wrapper of a widget's interface and the interface it
+// wraps both go with the widget: pages are made and destroyed at every step,
+// and nothing of a destroyed page may stay in Qt's accessibility cache.
+TEST(DevicePixelAccessibility, WrapperAndWrappedGoWithTheirWidget)
+{
+    InstallDevicePixelAccessibility();
+    auto* edit = new QLineEdit;
+    QAccessibleInterface* wrapper = QAccessible::queryAccessibleInterface(edit);
+    ASSERT_NE(wrapper, nullptr);
+    const QAccessible::Id wrapperId = QAccessible::uniqueId(wrapper);
+    // The wrapped interface was registered just before its wrapper.
+    std::vector<QAccessible::Id> wrapped;
+    for (QAccessible::Id id = wrapperId - 8; id != wrapperId + 8; ++id) {
+        QAccessibleInterface* i = QAccessible::accessibleInterface(id);
+        if (i && i != wrapper && i->object() == edit)
+            wrapped.push_back(id);
+    }
+    ASSERT_EQ(wrapped.size(), 1u);
+    delete edit;
+    EXPECT_EQ(QAccessible::accessibleInterface(wrapperId), nullptr);
+    EXPECT_EQ(QAccessible::accessibleInterface(wrapped[0]), nullptr);
 }
