@@ -24,6 +24,7 @@
 #include "app/OrvantaDlg.h"
 #include "pages/WizardPage.h"
 #include "dialog/WinDefs.h"
+#include "support/BoxLooker.h"
 #include "support/WizardDriver.h"
 
 using namespace orv;
@@ -93,24 +94,15 @@ TEST_F(MutterWizard, BoxOpensInsideTheOneWindow)
     w.Run([&] {
         ASSERT_TRUE(w.WaitForPage(kPageListCam));
         ASSERT_TRUE(w.WaitSearchDone());
-        bool looked = false;
-        QTimer looker;
-        looker.setInterval(50);
-        QObject::connect(&looker, &QTimer::timeout, [&] {
-            QWidget* window = w.Page()->window();
-            auto* open = window->findChild<QMessageBox*>();
-            if (looked || open == nullptr || !open->isVisible())
-                return;
-            looked = true;
-            EXPECT_FALSE(open->isWindow()) << "the box is a window of its own";
-            EXPECT_EQ(VisibleWindows(), 1) << "the compositor was given a second window";
-            EXPECT_TRUE(window->rect().contains(open->geometry())) << "the box leaves the window";
-            open->close();
-        });
-        looker.start();
-        const int answer = w.Page()->ShowMessage(7, MB_ICONEXCLAMATION);
-        looker.stop();
-        EXPECT_TRUE(looked) << "the box never showed";
+        const int answer = orvtest::LookAtBox([&] { return w.Page()->ShowMessage(7, MB_ICONEXCLAMATION); },
+            [&](QMessageBox& open) {
+                QWidget* window = w.Page()->window();
+                EXPECT_FALSE(open.isWindow()) << "the box is a window of its own";
+                EXPECT_EQ(VisibleWindows(), 1) << "the compositor was given a second window";
+                EXPECT_TRUE(window->rect().contains(open.geometry())) << "the box leaves the window";
+                open.close();
+                return true;
+            });
         EXPECT_EQ(answer, IDOK);
     });
     EXPECT_TRUE(host.Ended());

@@ -23,6 +23,7 @@
 #include "dialog/MessageBox.h"
 #include "dialog/PostedMessage.h"
 #include "dialog/WinDefs.h"
+#include "support/BoxLooker.h"
 #include "support/WizardDriver.h"
 #include "ui/support/TempSkin.h"
 #include "wayland/SwayTree.h"
@@ -230,63 +231,40 @@ TEST_F(WaylandWizard, MessageBoxCentredOnTheWindow)
 
         // The box is modal: it is looked at and closed from a timer that
         // runs inside its own loop.
-        bool looked = false, busy = false;
-        QElapsedTimer clock;
-        clock.start();
-        QTimer looker;
-        looker.setInterval(50);
-        QObject::connect(&looker, &QTimer::timeout, [&] {
-            QWidget* window = w.Page()->window();
-            auto* open = window->findChild<QMessageBox*>();
-            if (looked || busy)
-                return;
-            if (open == nullptr || !open->isVisible()) {
-                if (clock.elapsed() > 5000) {
-                    looked = true;
-                    ADD_FAILURE() << "the box never showed";
-                    if (QWidget* modal = QApplication::activeModalWidget())
-                        modal->close();
-                    else if (open)
-                        open->close();
-                }
-                return;
-            }
-            busy = true;
-            looked = true;
-            // No window of its own for the compositor to place: inside the
-            // wizard's window, centred on it.
-            const std::vector<SwayWindow> all = SwayTree::Windows(getpid());
-            EXPECT_EQ(all.size(), 1u) << Described(all);
-            EXPECT_FALSE(open->isWindow());
-            const QRect box = open->geometry();
-            EXPECT_LE(std::abs(box.center().x() - window->rect().center().x()), 1) << "box at x " << box.x();
-            EXPECT_LE(std::abs(box.center().y() - window->rect().center().y()), 1) << "box at y " << box.y();
-            // On the screen where the compositor shows the window: the
-            // box's border line with the list's white outside it.
-            const QPoint border = win.Rect.topLeft() + QPoint(box.left(), box.center().y());
-            const QImage shot = ShotWhen(border, [](QRgb c) { return qGray(c) < 200; });
-            SaveShot(shot, "wayland-box.png");
-            EXPECT_LT(qGray(shot.pixel(border)), 200) << "no box border on the screen";
-            EXPECT_GT(qGray(shot.pixel(border - QPoint(2, 0))), 230) << "not where the box should be";
-            EXPECT_GT(qGray(shot.pixel(border + QPoint(4, 0))), 200) << "not the box's inside";
-            // The box is drawn whole, its own background over the page (not
-            // the list's white showing through it).
-            EXPECT_EQ(QColor(shot.pixel(border + QPoint(4, 0))).name(),
-                QApplication::palette().color(QPalette::Window).name())
-                << "the page shows through the box";
-            // The user closes it with its close button.
-            auto* close = open->findChild<QAbstractButton*>(QStringLiteral("MessageBoxClose"));
-            EXPECT_NE(close, nullptr);
-            if (close)
-                close->click();
-            else
-                open->close();
-            busy = false;
-        });
-        looker.start();
-        const int answer = w.Page()->ShowMessage(7, MB_ICONEXCLAMATION);
-        looker.stop();
-        EXPECT_TRUE(looked);
+        const int answer = orvtest::LookAtBox([&] { return w.Page()->ShowMessage(7, MB_ICONEXCLAMATION); },
+            [&](QMessageBox& shown) {
+                QWidget* window = w.Page()->window();
+                QMessageBox* open = &shown;
+                // No window of its own for the compositor to place: inside the
+                // wizard's window, centred on it.
+                const std::vector<SwayWindow> all = SwayTree::Windows(getpid());
+                EXPECT_EQ(all.size(), 1u) << Described(all);
+                EXPECT_FALSE(open->isWindow());
+                const QRect box = open->geometry();
+                EXPECT_LE(std::abs(box.center().x() - window->rect().center().x()), 1) << "box at x " << box.x();
+                EXPECT_LE(std::abs(box.center().y() - window->rect().center().y()), 1) << "box at y " << box.y();
+                // On the screen where the compositor shows the window: the
+                // box's border line with the list's white outside it.
+                const QPoint border = win.Rect.topLeft() + QPoint(box.left(), box.center().y());
+                const QImage shot = ShotWhen(border, [](QRgb c) { return qGray(c) < 200; });
+                SaveShot(shot, "wayland-box.png");
+                EXPECT_LT(qGray(shot.pixel(border)), 200) << "no box border on the screen";
+                EXPECT_GT(qGray(shot.pixel(border - QPoint(2, 0))), 230) << "not where the box should be";
+                EXPECT_GT(qGray(shot.pixel(border + QPoint(4, 0))), 200) << "not the box's inside";
+                // The box is drawn whole, its own background over the page (not
+                // the list's white showing through it).
+                EXPECT_EQ(QColor(shot.pixel(border + QPoint(4, 0))).name(),
+                    QApplication::palette().color(QPalette::Window).name())
+                    << "the page shows through the box";
+                // The user closes it with its close button.
+                auto* close = open->findChild<QAbstractButton*>(QStringLiteral("MessageBoxClose"));
+                EXPECT_NE(close, nullptr);
+                if (close)
+                    close->click();
+                else
+                    open->close();
+                return true;
+            });
         EXPECT_EQ(answer, IDOK);
     });
     EXPECT_TRUE(host.Ended());

@@ -19,6 +19,7 @@
 #include "app/OrvantaDlg.h"
 #include "dialog/PostedMessage.h"
 #include "dialog/WinDefs.h"
+#include "support/BoxLooker.h"
 #include "support/WizardDriver.h"
 #include "support/X11Probe.h"
 #include "ui/support/TempSkin.h"
@@ -132,41 +133,24 @@ TEST(OneWindow, MessageBoxCentredOnTheWindowWithOnlyAClose)
 
         // The box is modal: it is looked at and answered from a timer that
         // runs inside its own loop.
-        bool looked = false, busy = false;
-        QElapsedTimer clock;
-        clock.start();
-        QTimer looker;
-        looker.setInterval(50);
-        QObject::connect(&looker, &QTimer::timeout, [&] {
-            auto* open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (looked || busy || !open)
-                return;
-            busy = true;
-            DesktopWindow box;
-            for (const DesktopWindow& d : VisibleWindows())
-                if (d.Id != win.Id)
-                    box = d;
-            if (box.Id != 0) {
-                looked = true;
+        const int answer = orvtest::LookAtBox([&] { return w.Page()->ShowMessage(7, MB_ICONEXCLAMATION); },
+            [&](QMessageBox& open) {
+                DesktopWindow box;
+                for (const DesktopWindow& d : VisibleWindows())
+                    if (d.Id != win.Id)
+                        box = d;
+                if (box.Id == 0)
+                    return false; // not on the desktop yet
                 EXPECT_LE(std::abs((box.X + box.W / 2) - (20 + 640 / 2)), 2) << "box at x " << box.X;
                 EXPECT_LE(std::abs((box.Y + box.H / 2) - (30 + 480 / 2)), 2) << "box at y " << box.Y;
                 X11Probe buttons;
                 buttons.Start("windows_probe.py", {QStringLiteral("buttons"), QString::number(box.Id)});
                 EXPECT_TRUE(buttons.Wait()) << buttons.Errors();
                 EXPECT_EQ(buttons.Output(), "close");
-                EXPECT_EQ(open->parentWidget(), w.Page()->window());
-                open->button(QMessageBox::Ok)->click();
-            } else if (clock.elapsed() > 5000) {
-                looked = true;
-                ADD_FAILURE() << "the box never showed on the desktop";
-                open->button(QMessageBox::Ok)->click();
-            }
-            busy = false;
-        });
-        looker.start();
-        const int answer = w.Page()->ShowMessage(7, MB_ICONEXCLAMATION);
-        looker.stop();
-        EXPECT_TRUE(looked);
+                EXPECT_EQ(open.parentWidget(), w.Page()->window());
+                open.button(QMessageBox::Ok)->click();
+                return true;
+            });
         EXPECT_EQ(answer, IDOK);
     });
     EXPECT_TRUE(host.Ended());
