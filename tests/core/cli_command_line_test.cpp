@@ -91,6 +91,10 @@ TEST(CliCommandLine, RefusedValuesExitTwoInTheirOwnWords)
     EXPECT_EQ(Cli("ORVANTA_PASSWORD=secret", "verify --mac 02:00:00:00:00:01 --reply-wait", nullptr, &err), 2);
     EXPECT_NE(err.find("--reply-wait needs a value"), std::string::npos) << err;
     EXPECT_EQ(sim.State().count("request"), 0u);
+    // Help asked for wins over a refused value on the same line.
+    std::string help;
+    EXPECT_EQ(Cli("", "verify --mac 02:00:00:00:00:01 --reply-wait 0 --help", &help), 0);
+    EXPECT_NE(help.find("usage: orvanta-cli verify"), std::string::npos) << help;
     // A password that looks like an option is still the password's value.
     LoopbackSim dash({"mac=02:00:00:00:00:03,id=admin,pwd=-x7"});
     ASSERT_TRUE(dash.Ready);

@@ -161,9 +161,23 @@ Exit ParseCommandLine(int argc, const char* const* argv, CommandLine& out)
         subs.emplace_back(AddCommand(app, c, help, why), &c);
 
     const char* command = argc > 1 ? argv[1] : "";
+    // Help asked for wins over a refused value on the same line: --help's
+    // flag is read before the values are checked.
+    const auto helpAsked = [&] {
+        for (const auto& [sub, commandHelp] : subs) {
+            if (help && sub->parsed()) {
+                out.Command = commandHelp;
+                out.Help = true;
+                return true;
+            }
+        }
+        return false;
+    };
     try {
         app.parse(argc, argv);
     } catch (const CLI::ValidationError&) {
+        if (helpAsked())
+            return Exit::Ok;
         std::fprintf(stderr, "orvanta-cli %s: %s\n", command, why.c_str());
         return Exit::Usage;
     } catch (const CLI::ArgumentMismatch& e) {
