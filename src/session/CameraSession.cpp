@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "template/Bits.h"
+#include "wizard/WirelessChoice.h"
 
 namespace orv {
 
@@ -241,10 +242,7 @@ PageOutcome CameraSession::CheckLogin(const wchar* adminId, const wchar* adminPw
         WCopy(m_Settings.ConfirmPwd, 64, texts.ConfirmPwd);
     m_Link.SetRequestOption(0);
     o = QueryCapabilities(adminId, adminPwd);
-    bool wireless = false;
-    for (int32_t code : m_Settings.Capabilities)
-        wireless = wireless || code == kOpGetWLan;
-    if (wireless && m_Settings.WlanEnabled == 1 && o.Result == PageResult::Accepted)
+    if (o.Result == PageResult::Accepted && ReadsWireless(m_Settings))
         o = ReadBackWireless(adminId, adminPwd);
     return o;
 }
