@@ -91,11 +91,12 @@ ReplyKind JudgeReply(std::span<const uint8_t> datagram, std::span<const uint8_t>
 {
     if (ReadLe16(datagram, 0) != kReplyMagic)
         return ReplyKind::NotAReply;
-    // Magic, sequence number, opcode and MAC address: a reply too short to
-    // hold them all answers nothing.
+    // Magic, sequence number, opcode and MAC address: a datagram too short to
+    // hold them all says of no camera that it answered, so it is no reply
+    // at all (it must not stop the request being sent again).
     constexpr std::size_t kIdentityBytes = 12;
     if (!FieldFits(datagram.size(), 0, kIdentityBytes) || !FieldFits(request.size(), 0, kIdentityBytes))
-        return ReplyKind::OtherReply;
+        return ReplyKind::NotAReply;
     if (ReadLe16(datagram, 2) == ReadLe16(request, 2) && ReadLe16(datagram, 4) == ReadLe16(request, 4) &&
         std::memcmp(datagram.data() + 6, request.data() + 6, 6) == 0)
         return ReplyKind::Answer;

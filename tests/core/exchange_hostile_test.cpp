@@ -118,6 +118,20 @@ TEST_F(HostileTraffic, ShortMatchingReplyIsNotFilledFromAnEarlierStray)
         EXPECT_EQ(block[i], 0) << i;
 }
 
+// A datagram that starts like a reply but is too short to say whose it is
+// answers nothing: it must not stop the request being sent again.
+TEST_F(HostileTraffic, TruncatedReplyDoesNotStopTheResends)
+{
+    FakeCamera cam([](const std::vector<uint8_t>& req, int index) {
+        auto reply = ReplyTo(req, 0, {1, 0, 0, 0});
+        if (index == 0)
+            reply.resize(6); // magic, sequence number and opcode only
+        return std::vector<std::vector<uint8_t>>{reply};
+    });
+    EXPECT_EQ(Run(kOpVerification, cam), -1);
+    EXPECT_EQ(cam.Requests().size(), 2u);
+}
+
 TEST_F(HostileTraffic, FloodOfEmptyDatagramsEndsAfterItsTriesAsNoReply)
 {
     FakeCamera cam([](const std::vector<uint8_t>&, int) { return std::vector<std::vector<uint8_t>>{}; });
