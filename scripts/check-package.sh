@@ -36,8 +36,8 @@ done
 for s in 16 24 32 48 64 128 256; do
   grep -qx "/usr/share/icons/hicolor/${s}x${s}/apps/orvanta.png" "$work/files" || problem "missing ${s}x${s} icon"
 done
-# The data folder holds exactly what data/ holds, but the translators' template.
-diff -r -x en.template.ini data "$work/root/usr/share/orvanta" >/dev/null || problem "/usr/share/orvanta differs from data/"
+# The data folder holds exactly what data/ holds, but the translators' templates.
+diff -r -x '*.template.ini' data "$work/root/usr/share/orvanta" >/dev/null || problem "/usr/share/orvanta differs from data/"
 # Nothing outside the usual places.
 grep -v -E '^/$|^/usr/$|^/usr/bin/|^/usr/share/$|^/usr/share/(orvanta|applications|metainfo|icons|man|bash-completion|doc)(/|$)' \
   "$work/files" | sed 's/^/check-package: unexpected /' | grep . && fail=1

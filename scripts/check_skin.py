@@ -95,12 +95,47 @@ def read_rows(path, pattern, prefix):
     return rows
 
 
-def check_tables(rep):
+def check_message_docs(rep):
+    """docs/skin.md lists every numbered message of Messages.def, and no other."""
     documented = documented_messages()
     for number in sorted(set(MESSAGES) - documented):
         rep.error(f'message {number} ({MESSAGES[number][0]}) is missing from the message list of docs/skin.md')
     for number in sorted(documented - set(MESSAGES)):
         rep.error(f'docs/skin.md lists message {number}, which Messages.def does not have')
+
+
+WORD_ROW = re.compile(r'\{u"(\w+)", &(\w+)::(\w+)\}')
+WORD_FIELD = re.compile(r'std::u16string (\w+) = u"((?:[^"\\]|\\.)*)";')
+WIZARD_LOOKUP = re.compile(r'GetString\(kWizardTextSection, u"(\w+)", u"((?:[^"\\]|\\.)*)"\)')
+
+
+def wizard_words_in_code():
+    """The [Wizard] keys the program reads, with their built-in English."""
+    def source(*parts):
+        return open(os.path.join(HERE, '..', *parts), encoding='utf-8').read()
+    english = dict(WORD_FIELD.findall(source('src', 'wizard', 'WizardWords.h')))
+    words = {key: english.get(field) for key, _struct, field in
+             WORD_ROW.findall(source('src', 'skin', 'core', 'SkinWords.cpp'))}
+    for path in (('src', 'skin', 'core', 'SkinWords.cpp'), ('src', 'skin', 'core', 'LayoutReader.cpp')):
+        words.update(WIZARD_LOOKUP.findall(source(*path)))
+    return words
+
+
+def check_wizard_words(rep):
+    """The translators' template offers exactly the [Wizard] words the
+    program reads, with the program's own English."""
+    code = wizard_words_in_code()
+    template = {key: text for key, text, _note in lang_template.WIZARD_TEXTS}
+    for key in sorted(set(code) - set(template)):
+        rep.error(f'[Wizard] {key} is read by the program but missing from lang_template.WIZARD_TEXTS')
+    for key in sorted(set(template) - set(code)):
+        rep.error(f'lang_template.WIZARD_TEXTS offers [Wizard] {key}, which the program never reads')
+    for key in sorted(set(code) & set(template)):
+        if code[key] != template[key]:
+            rep.error(f'[Wizard] {key}: the template says "{template[key]}", the program "{code[key]}"')
+
+
+def check_tables(rep):
     """What a screen reader hears without help from the skin: every page has
     a built-in title and instruction, every control but a printed text a
     built-in name (its page's own or the one every page shares)."""
@@ -481,6 +516,8 @@ def main():
     check_shared(prof, rep, os.path.samefile(args.ini, gen.INI))
     check_pages(prof, image_dir, rep)
     check_tables(rep)
+    check_message_docs(rep)
+    check_wizard_words(rep)
     if not args.no_images:
         made = gen.build(prof)
         for name, data in sorted(made.items()):

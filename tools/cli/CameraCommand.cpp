@@ -26,7 +26,6 @@ using namespace orvcli;
 
 namespace {
 
-// Discovery towards one address instead of every adapter (tests on loopback).
 std::string Text(const wchar* w)
 {
     return Utf8(w);
