@@ -6,6 +6,7 @@
 // free address there, which one click puts into the page and the apply
 // sends. What the cameras received is read from their state files.
 #include "ui/support/UiTestMain.h"
+#include "pages/DlgNetWork.h"
 
 #include <memory>
 #include <string>
@@ -26,8 +27,6 @@ using orvtest::WizardDriver;
 
 namespace {
 
-constexpr int kIpAddr = 1106, kSubMask = 1107, kGateway = 1108;
-constexpr int kDhcpOff = 1204;
 constexpr const char* kPorch = "02.00.00.00.22.01";
 constexpr const char* kAway = "02.00.00.00.22.03";
 
@@ -80,42 +79,42 @@ TEST_F(WizardAddress, RefusedOnTheNetworkAndSummaryPagesNothingSent)
         // nothing is offered.
         WizardDriver::WaitUntil([] { return false; }, 300);
         EXPECT_TRUE(w.Boxes().Calls().empty()) << w.BoxTexts();
-        ASSERT_TRUE(w.SetCheck(kDhcpOff, true));
-        ASSERT_TRUE(w.SetText(kSubMask, "255.255.255.0"));
-        ASSERT_TRUE(w.SetText(kGateway, "198.18.1.254"));
+        ASSERT_TRUE(w.SetCheck(CDlgNetWork::kIdDhcpOff, true));
+        ASSERT_TRUE(w.SetText(CDlgNetWork::kIdSubMask, "255.255.255.0"));
+        ASSERT_TRUE(w.SetText(CDlgNetWork::kIdGateway, "198.18.1.254"));
         struct Case {
             const char* Ip;
             std::string Says;
             int Focus;
         };
         const Case cases[] = {
-            {"198.18.1.51", Message(w, kMsgAddressOfOtherCamera, u"Gate (02:00:00:00:22:02)"), kIpAddr},
-            {"198.18.1.70", Message(w, kMsgAddressAnswered), kIpAddr},
-            {"198.18.1.255", Message(w, kMsgAddressIsBroadcast), kIpAddr},
-            {"198.18.1.1", Message(w, kMsgAddressOfThisPc), kIpAddr},
-            {"127.0.0.1", Message(w, kMsgBadGateway), kGateway}, // the gateway is off its subnet first
+            {"198.18.1.51", Message(w, kMsgAddressOfOtherCamera, u"Gate (02:00:00:00:22:02)"), CDlgNetWork::kIdIpAddr},
+            {"198.18.1.70", Message(w, kMsgAddressAnswered), CDlgNetWork::kIdIpAddr},
+            {"198.18.1.255", Message(w, kMsgAddressIsBroadcast), CDlgNetWork::kIdIpAddr},
+            {"198.18.1.1", Message(w, kMsgAddressOfThisPc), CDlgNetWork::kIdIpAddr},
+            {"127.0.0.1", Message(w, kMsgBadGateway), CDlgNetWork::kIdGateway}, // the gateway is off its subnet first
         };
         for (const Case& c : cases) {
             w.Boxes().Clear();
-            ASSERT_TRUE(w.SetText(kIpAddr, c.Ip));
+            ASSERT_TRUE(w.SetText(CDlgNetWork::kIdIpAddr, c.Ip));
             ASSERT_TRUE(w.Click(IDC_NEXT));
             ASSERT_FALSE(w.WaitForPage(kPageNetWorkFinish, 300)) << c.Ip;
             ASSERT_EQ(w.Boxes().Calls().size(), 1u) << c.Ip << w.BoxTexts();
             EXPECT_EQ(Utf8(w.Boxes().Calls()[0].Text), c.Says) << c.Ip;
             EXPECT_EQ(w.Page()->focusWidget(), w.Page()->FindCtrl(c.Focus)) << c.Ip;
         }
-        ASSERT_TRUE(w.SetText(kIpAddr, "198.18.1.60"));
+        ASSERT_TRUE(w.SetText(CDlgNetWork::kIdIpAddr, "198.18.1.60"));
         ASSERT_TRUE(w.Click(IDC_NEXT));
         ASSERT_TRUE(w.WaitForPage(kPageNetWorkFinish)) << w.BoxTexts();
 
         // The summary's own edits, changed there, are checked the same way.
-        const std::pair<int, const char*> bad[] = {{kSubMask, "abc"}, {kIpAddr, "198.18.1.51"},
-                                                   {kIpAddr, "198.18.1.0"}, {kGateway, "198.18.1.60"}};
+        const std::pair<int, const char*> bad[] = {{CDlgNetWork::kIdSubMask, "abc"}, {CDlgNetWork::kIdIpAddr, "198.18.1.51"},
+                                                   {CDlgNetWork::kIdIpAddr, "198.18.1.0"}, {CDlgNetWork::kIdGateway, "198.18.1.60"}};
         for (const auto& [edit, typed] : bad) {
             w.Boxes().Clear();
-            ASSERT_TRUE(w.SetText(kIpAddr, "198.18.1.60"));
-            ASSERT_TRUE(w.SetText(kSubMask, "255.255.255.0"));
-            ASSERT_TRUE(w.SetText(kGateway, "198.18.1.254"));
+            ASSERT_TRUE(w.SetText(CDlgNetWork::kIdIpAddr, "198.18.1.60"));
+            ASSERT_TRUE(w.SetText(CDlgNetWork::kIdSubMask, "255.255.255.0"));
+            ASSERT_TRUE(w.SetText(CDlgNetWork::kIdGateway, "198.18.1.254"));
             ASSERT_TRUE(w.SetText(edit, typed));
             ASSERT_TRUE(w.Click(IDC_NEXT));
             ASSERT_FALSE(w.WaitForPage(kPageListCam, 300)) << typed;
@@ -124,7 +123,7 @@ TEST_F(WizardAddress, RefusedOnTheNetworkAndSummaryPagesNothingSent)
             EXPECT_EQ(SetBasicCount(porch), 0u) << typed;
         }
         EXPECT_EQ(ReadState(porch)["ip"], "198.18.1.50");
-        ASSERT_TRUE(w.SetText(kGateway, "198.18.1.254"));
+        ASSERT_TRUE(w.SetText(CDlgNetWork::kIdGateway, "198.18.1.254"));
         ASSERT_TRUE(w.Click(IDC_NEXT));
         ASSERT_TRUE(w.WaitForPage(kPageListCam, 30000)) << w.BoxTexts();
         w.Page()->SendCommand(IDC_EXIT);
@@ -146,9 +145,9 @@ TEST_F(WizardAddress, CameraOnAnotherSubnetIsOfferedAFreeAddress)
         EXPECT_EQ(Utf8(w.Boxes().Calls()[0].Text), Message(w, kMsgOfferForeignSubnet, u"198.18.1.3"));
         EXPECT_EQ(w.Boxes().Calls()[0].Type & MB_TYPEMASK, MB_YESNO);
         // The hook answered Yes, the box's first button: one click.
-        EXPECT_EQ(w.Text(kIpAddr), QStringLiteral("198.18.1.3"));
-        EXPECT_EQ(w.Text(kSubMask), QStringLiteral("255.255.255.0"));
-        EXPECT_EQ(w.Text(kGateway), QString()); // 10.1.2.1 is off the new subnet
+        EXPECT_EQ(w.Text(CDlgNetWork::kIdIpAddr), QStringLiteral("198.18.1.3"));
+        EXPECT_EQ(w.Text(CDlgNetWork::kIdSubMask), QStringLiteral("255.255.255.0"));
+        EXPECT_EQ(w.Text(CDlgNetWork::kIdGateway), QString()); // 10.1.2.1 is off the new subnet
         ASSERT_TRUE(w.Click(IDC_NEXT));
         ASSERT_TRUE(w.WaitForPage(kPageNetWorkFinish)) << w.BoxTexts();
         ASSERT_TRUE(w.Click(IDC_NEXT));
@@ -177,7 +176,7 @@ TEST_F(WizardAddress, CameraSharingItsAddressIsOfferedAFreeAddress)
         LogInToNetworkPage(w, "02.00.00.00.22.04");
         ASSERT_TRUE(WizardDriver::WaitUntil([&] { return !w.Boxes().Calls().empty(); }, 5000));
         EXPECT_EQ(Utf8(w.Boxes().Calls()[0].Text), Message(w, kMsgOfferSharedAddress, u"198.18.1.3"));
-        EXPECT_EQ(w.Text(kIpAddr), QStringLiteral("198.18.1.51")); // as the camera reported it
+        EXPECT_EQ(w.Text(CDlgNetWork::kIdIpAddr), QStringLiteral("198.18.1.51")); // as the camera reported it
         w.Page()->SendCommand(IDC_EXIT);
     });
     EXPECT_EQ(SetBasicCount(twin), 0u);

@@ -5,6 +5,7 @@
 // come back, and never give the "no camera found" hint for this wait. A run
 // that stops after the password step says the new password is set.
 #include "ui/support/UiTestMain.h"
+#include "pages/DlgNetWork.h"
 
 #include <QPushButton>
 
@@ -23,8 +24,6 @@ using orvtest::WizardDriver;
 
 namespace {
 
-constexpr int kIpAddr = 1106, kSubMask = 1107, kGateway = 1108;
-constexpr int kDhcpOff = 1204;
 constexpr const char* kMac = "02.00.00.00.0e.01";
 
 struct Case {
@@ -47,10 +46,10 @@ protected:
     static void ApplyAddress(WizardDriver& w, const char* ip, const char* password = "secret")
     {
         LogInToNetworkPage(w, kMac, password);
-        ASSERT_TRUE(w.SetCheck(kDhcpOff, true));
-        ASSERT_TRUE(w.SetText(kIpAddr, ip));
-        ASSERT_TRUE(w.SetText(kSubMask, "255.255.255.0"));
-        ASSERT_TRUE(w.SetText(kGateway, "198.18.1.254"));
+        ASSERT_TRUE(w.SetCheck(CDlgNetWork::kIdDhcpOff, true));
+        ASSERT_TRUE(w.SetText(CDlgNetWork::kIdIpAddr, ip));
+        ASSERT_TRUE(w.SetText(CDlgNetWork::kIdSubMask, "255.255.255.0"));
+        ASSERT_TRUE(w.SetText(CDlgNetWork::kIdGateway, "198.18.1.254"));
         ASSERT_TRUE(w.Click(IDC_NEXT));
         ASSERT_TRUE(w.WaitForPage(kPageNetWorkFinish)) << w.BoxTexts();
         ASSERT_TRUE(w.Click(IDC_NEXT));

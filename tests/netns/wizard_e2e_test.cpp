@@ -3,6 +3,7 @@
 // new list; then a second run that must log in with the new password. What
 // the simulated camera received is read back from its state file.
 #include "ui/support/UiTestMain.h"
+#include "pages/DlgNetWork.h"
 
 #include <fstream>
 #include <map>
@@ -21,9 +22,6 @@ using orvtest::WizardDriver;
 
 namespace {
 
-// Network page controls (by id, as the skin numbers them).
-constexpr int kIpAddr = 1106, kSubMask = 1107, kGateway = 1108, kPriDns = 1109, kSecDns = 1110;
-constexpr int kDhcpOff = 1204;
 constexpr const char* kMac = "02.00.00.00.0a.01";
 
 class WizardRun : public orvtest::WizardLabTest {
@@ -67,12 +65,12 @@ TEST_F(WizardRun, FixedAddressAndNewPasswordThenLoginWithIt)
             ASSERT_TRUE(w.Click(IDC_NEXT));
             ASSERT_TRUE(w.WaitForPage(kPageNetWork)) << w.BoxTexts();
 
-            ASSERT_TRUE(w.SetCheck(kDhcpOff, true));
-            ASSERT_TRUE(w.SetText(kIpAddr, "198.18.1.77"));
-            ASSERT_TRUE(w.SetText(kSubMask, "255.255.255.0"));
-            ASSERT_TRUE(w.SetText(kGateway, "198.18.1.254"));
-            ASSERT_TRUE(w.SetText(kPriDns, "198.18.1.2"));
-            ASSERT_TRUE(w.SetText(kSecDns, "198.18.1.3"));
+            ASSERT_TRUE(w.SetCheck(CDlgNetWork::kIdDhcpOff, true));
+            ASSERT_TRUE(w.SetText(CDlgNetWork::kIdIpAddr, "198.18.1.77"));
+            ASSERT_TRUE(w.SetText(CDlgNetWork::kIdSubMask, "255.255.255.0"));
+            ASSERT_TRUE(w.SetText(CDlgNetWork::kIdGateway, "198.18.1.254"));
+            ASSERT_TRUE(w.SetText(CDlgNetWork::kIdPriDns, "198.18.1.2"));
+            ASSERT_TRUE(w.SetText(CDlgNetWork::kIdSecDns, "198.18.1.3"));
             ASSERT_TRUE(w.Click(IDC_NEXT));
             ASSERT_TRUE(w.WaitForPage(kPageNetWorkFinish)) << w.BoxTexts();
 

@@ -2,6 +2,7 @@
 // every step is a key event to the focused control (arrows in the camera
 // list, Tab to move, typing into edits, Space on buttons and radios).
 #include "ui/support/UiTestMain.h"
+#include "pages/DlgNetWork.h"
 
 #include <unistd.h>
 
@@ -24,7 +25,6 @@ using orvtest::WizardDriver;
 
 namespace {
 
-constexpr int kIpAddr = 1106, kSubMask = 1107, kGateway = 1108, kDhcpOff = 1204;
 
 // Keys go where the keyboard focus is, as they do for a user.
 class Keyboard {
@@ -158,11 +158,11 @@ TEST_F(KeyboardRun, PickLoginFixedAddressApplyByKeysOnly)
         ASSERT_TRUE(w.WaitForPage(kPageNetWork)) << w.BoxTexts();
 
         ASSERT_TRUE(keys.PageActive());
-        ASSERT_TRUE(keys.Activate(kDhcpOff)); // Space on the radio
-        ASSERT_TRUE(WizardDriver::WaitUntil([&] { return w.IsEnabled(kIpAddr); }));
-        ASSERT_TRUE(keys.TypeInto(kIpAddr, QStringLiteral("198.18.1.77")));
-        ASSERT_TRUE(keys.TypeInto(kSubMask, QStringLiteral("255.255.255.0")));
-        ASSERT_TRUE(keys.TypeInto(kGateway, QStringLiteral("198.18.1.254")));
+        ASSERT_TRUE(keys.Activate(CDlgNetWork::kIdDhcpOff)); // Space on the radio
+        ASSERT_TRUE(WizardDriver::WaitUntil([&] { return w.IsEnabled(CDlgNetWork::kIdIpAddr); }));
+        ASSERT_TRUE(keys.TypeInto(CDlgNetWork::kIdIpAddr, QStringLiteral("198.18.1.77")));
+        ASSERT_TRUE(keys.TypeInto(CDlgNetWork::kIdSubMask, QStringLiteral("255.255.255.0")));
+        ASSERT_TRUE(keys.TypeInto(CDlgNetWork::kIdGateway, QStringLiteral("198.18.1.254")));
         ASSERT_TRUE(keys.Activate(IDC_NEXT));
         ASSERT_TRUE(w.WaitForPage(kPageNetWorkFinish)) << w.BoxTexts();
 

@@ -4,6 +4,7 @@
 // the network page and the summary (its values too) speak German, while what the camera
 // holds (its name) stays as it is and the settings still reach it.
 #include "ui/support/UiTestMain.h"
+#include "pages/DlgNetWork.h"
 
 #include <cstdlib>
 #include <memory>
@@ -30,8 +31,6 @@ using orvtest::WizardDriver;
 
 namespace {
 
-constexpr int kIpAddr = 1106, kSubMask = 1107, kGateway = 1108;
-constexpr int kDhcpOn = 1203, kDhcpOff = 1204;
 constexpr int kShowPasswords = 1403;
 constexpr const char* kPorch = "02.00.00.00.24.01";
 
@@ -111,30 +110,30 @@ TEST_F(WizardLanguage, WholeRunSpeaksGermanCameraTextStaysAsItIs)
         EXPECT_EQ(w.Page()->accessibleName().toStdString(), German(u"DlgNetWork", u"title"));
 
         // An address from the DHCP server: the summary says so in German.
-        ASSERT_TRUE(w.SetCheck(kDhcpOn, true));
+        ASSERT_TRUE(w.SetCheck(CDlgNetWork::kIdDhcpOn, true));
         ASSERT_TRUE(w.Click(IDC_NEXT));
         ASSERT_TRUE(w.WaitForPage(kPageNetWorkFinish)) << w.BoxTexts();
-        EXPECT_EQ(w.Text(kIpAddr).toStdString(), German(u"Wizard", u"Auto"));
-        EXPECT_EQ(w.Text(kGateway).toStdString(), German(u"Wizard", u"Auto"));
+        EXPECT_EQ(w.Text(CDlgNetWork::kIdIpAddr).toStdString(), German(u"Wizard", u"Auto"));
+        EXPECT_EQ(w.Text(CDlgNetWork::kIdGateway).toStdString(), German(u"Wizard", u"Auto"));
         ASSERT_TRUE(w.Click(IDC_BACK));
         ASSERT_TRUE(w.WaitForPage(kPageNetWork)) << w.BoxTexts();
 
         // Refused addresses: the German messages, the English rules.
-        ASSERT_TRUE(w.SetCheck(kDhcpOff, true));
-        ASSERT_TRUE(w.SetText(kSubMask, "255.255.255.0"));
-        ASSERT_TRUE(w.SetText(kGateway, "198.18.1.254"));
+        ASSERT_TRUE(w.SetCheck(CDlgNetWork::kIdDhcpOff, true));
+        ASSERT_TRUE(w.SetText(CDlgNetWork::kIdSubMask, "255.255.255.0"));
+        ASSERT_TRUE(w.SetText(CDlgNetWork::kIdGateway, "198.18.1.254"));
         const std::pair<const char*, int> refused[] = {{"198.18.1.255", kMsgAddressIsBroadcast},
                                                        {"198.18.1.1", kMsgAddressOfThisPc},
                                                        {"300.1.1.1", kMsgBadAddress}};
         for (const auto& [ip, message] : refused) {
             w.Boxes().Clear();
-            ASSERT_TRUE(w.SetText(kIpAddr, ip));
+            ASSERT_TRUE(w.SetText(CDlgNetWork::kIdIpAddr, ip));
             ASSERT_TRUE(w.Click(IDC_NEXT));
             ASSERT_FALSE(w.WaitForPage(kPageNetWorkFinish, 300)) << ip;
             ASSERT_EQ(w.Boxes().Calls().size(), 1u) << ip << w.BoxTexts();
             EXPECT_EQ(Utf8(w.Boxes().Calls()[0].Text), GermanMessage(message)) << ip;
         }
-        ASSERT_TRUE(w.SetText(kIpAddr, "198.18.1.60"));
+        ASSERT_TRUE(w.SetText(CDlgNetWork::kIdIpAddr, "198.18.1.60"));
         ASSERT_TRUE(w.Click(IDC_NEXT));
         ASSERT_TRUE(w.WaitForPage(kPageNetWorkFinish)) << w.BoxTexts();
         EXPECT_EQ(w.Page()->accessibleName().toStdString(), German(u"DlgNetWorkFinish", u"title"));

@@ -42,18 +42,30 @@ inline void PrintTo(const PageOutcome& o, std::ostream* os)
     *os << " (message code " << o.MsgCode << ")";
 }
 
+// By switch, not by index, so that a value added to the enum is a warning
+// here instead of a wrong name in a failing test's message.
 inline void PrintTo(WpsStep step, std::ostream* os)
 {
-    const char* names[] = {"Query", "Init", "PollInfo", "Send", "PollStatus"};
-    const auto i = static_cast<unsigned>(step);
-    *os << (i < std::size(names) ? names[i] : "WpsStep(?)");
+    switch (step) {
+    case WpsStep::Query: *os << "Query"; return;
+    case WpsStep::Init: *os << "Init"; return;
+    case WpsStep::PollInfo: *os << "PollInfo"; return;
+    case WpsStep::Send: *os << "Send"; return;
+    case WpsStep::PollStatus: *os << "PollStatus"; return;
+    }
+    *os << "WpsStep(" << static_cast<int>(step) << ")";
 }
 
 inline void PrintTo(WpsTickOutcome t, std::ostream* os)
 {
-    const char* names[] = {"NotRunning", "Continue", "Succeeded", "Failed", "TimedOut"};
-    const auto i = static_cast<unsigned>(t);
-    *os << (i < std::size(names) ? names[i] : "WpsTickOutcome(?)");
+    switch (t) {
+    case WpsTickOutcome::NotRunning: *os << "NotRunning"; return;
+    case WpsTickOutcome::Continue: *os << "Continue"; return;
+    case WpsTickOutcome::Succeeded: *os << "Succeeded"; return;
+    case WpsTickOutcome::Failed: *os << "Failed"; return;
+    case WpsTickOutcome::TimedOut: *os << "TimedOut"; return;
+    }
+    *os << "WpsTickOutcome(" << static_cast<int>(t) << ")";
 }
 
 } // namespace orv

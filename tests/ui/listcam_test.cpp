@@ -287,8 +287,6 @@ TEST_F(ListCamTest, ExitAboutAndKeys)
     EXPECT_EQ(got[2].WParam, kNavExit);
 }
 
-// A search that finds no camera says once why that may be (message 3002);
-// a search that finds one says nothing.
 // Without the discovery template the pick cannot be read: the page says so
 // and stays, rather than hand the next page values nothing decoded.
 TEST_F(ListCamTest, APickWithoutItsTemplateStays)
@@ -304,8 +302,11 @@ TEST_F(ListCamTest, APickWithoutItsTemplateStays)
     }
     ASSERT_EQ(boxes.Calls().size(), 2u);
     EXPECT_EQ(boxes.Calls()[0].Text, u"No template.");
+    EXPECT_EQ(boxes.Calls()[1].Text, u"No template.");
 }
 
+// A search that finds no camera says once why that may be (message 3002);
+// a search that finds one says nothing.
 TEST_F(ListCamTest, NoCameraFoundIsSaidOncePerSearch)
 {
     Open(std::string(kButtons) + kColumns + "[Message]\nMessage3002=Nothing found.\\\\Run the doctor.\n");

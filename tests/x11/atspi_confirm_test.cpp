@@ -6,6 +6,7 @@
 // Enter on the focused Cancel) end the wait, and afterwards the keyboard is
 // back on the camera list, also after the box that says the camera is back.
 #include "ui/support/UiTestMain.h"
+#include "pages/DlgNetWork.h"
 
 #include <unistd.h>
 
@@ -38,8 +39,6 @@ using orvtest::X11Probe;
 
 namespace {
 
-constexpr int kIpAddr = 1106, kSubMask = 1107, kGateway = 1108;
-constexpr int kDhcpOff = 1204;
 constexpr const char* kMac = "02.00.00.00.0e.01";
 
 std::string Described(const QWidget* w)
@@ -107,10 +106,10 @@ protected:
         LogInToNetworkPage(w, kMac);
         if (HasFatalFailure())
             return nullptr;
-        EXPECT_TRUE(w.SetCheck(kDhcpOff, true));
-        EXPECT_TRUE(w.SetText(kIpAddr, "198.18.1.77"));
-        EXPECT_TRUE(w.SetText(kSubMask, "255.255.255.0"));
-        EXPECT_TRUE(w.SetText(kGateway, "198.18.1.254"));
+        EXPECT_TRUE(w.SetCheck(CDlgNetWork::kIdDhcpOff, true));
+        EXPECT_TRUE(w.SetText(CDlgNetWork::kIdIpAddr, "198.18.1.77"));
+        EXPECT_TRUE(w.SetText(CDlgNetWork::kIdSubMask, "255.255.255.0"));
+        EXPECT_TRUE(w.SetText(CDlgNetWork::kIdGateway, "198.18.1.254"));
         EXPECT_TRUE(w.Click(IDC_NEXT));
         if (!w.WaitForPage(kPageNetWorkFinish))
             return nullptr;

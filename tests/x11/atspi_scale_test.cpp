@@ -74,15 +74,19 @@ QJsonObject FindNode(const QJsonObject& node, const QString& role, const QString
     return {};
 }
 
-// The tree a screen reader reads, with `cells` the tables' cells too.
-QJsonObject ReadTree(bool cells)
+// The tree a screen reader reads, with `cells` the tables' cells too; what
+// the probe said on standard error goes to `errors`.
+QJsonObject ReadTree(bool cells, std::string* errors = nullptr)
 {
     X11Probe probe;
     QStringList args{QString::number(getpid())};
     if (cells)
         args << QStringLiteral("cells");
     probe.Start("atspi_probe.py", args);
-    if (!probe.Wait(20000))
+    const bool ended = probe.Wait(20000);
+    if (errors)
+        *errors = probe.Errors();
+    if (!ended)
         return {};
     return QJsonDocument::fromJson(QByteArray::fromStdString(probe.Output())).object();
 }
@@ -131,7 +135,7 @@ TEST(AtspiScale, ExtentsAreTheScreensPixels)
         ASSERT_TRUE(w.WaitForPage(kPageListCam));
         ASSERT_TRUE(w.WaitSearchDone());
         ASSERT_TRUE(w.PickCamera(QStringLiteral("Hall")));
-        w.Click(IDC_NEXT);
+        ASSERT_TRUE(w.Click(IDC_NEXT));
         ASSERT_TRUE(w.WaitForPage(kPageIdPwd));
 
         Box window;
@@ -139,11 +143,8 @@ TEST(AtspiScale, ExtentsAreTheScreensPixels)
         // The page fills its window; at scale 2 the window is twice the page.
         EXPECT_EQ(window.W, w.Page()->width() * 2);
 
-        X11Probe probe;
-        probe.Start("atspi_probe.py", {QString::number(getpid())});
-        ASSERT_TRUE(probe.Wait(20000));
-        const std::string errors = probe.Errors();
-        const QJsonObject tree = QJsonDocument::fromJson(QByteArray::fromStdString(probe.Output())).object();
+        std::string errors;
+        const QJsonObject tree = ReadTree(false, &errors);
         ASSERT_FALSE(tree.isEmpty()) << errors;
 
         const QJsonObject page = FindNode(tree, QStringLiteral("panel"), w.Page()->accessibleName());
