@@ -1,8 +1,10 @@
 #pragma once
 // Read-only settings file with Windows private-profile semantics: sections and
 // keys are matched without regard to case, the first matching section and the
-// first matching key in it win, values are cut to 259 characters and an empty
-// value counts as missing. The file is never written.
+// first matching key in it win, values are cut to 259 characters (a
+// translation file's, and a translation laid over a settings file, to
+// kMaxTranslatedValue) and an empty value counts as missing. The file is
+// never written.
 //
 // Encoding: a file with a UTF-8 or UTF-16 byte-order mark is read in that
 // encoding; otherwise a file that is valid UTF-8 is read as UTF-8 and any
@@ -37,7 +39,7 @@ public:
     void Set(std::u16string_view section, std::u16string_view key, std::u16string_view value);
 
     // True when the key holds at least one character; `out` gets the value
-    // (cut to kMaxValue) or is cleared.
+    // (cut as the file was read, or as Set was given it) or is cleared.
     bool Read(std::u16string_view section, std::u16string_view key, std::u16string& out) const;
 
     // The value, or `def` (cut the same way) when the key is missing or empty.
