@@ -4,6 +4,7 @@
 #include "dialog/PageFrame.h"
 #include "dialog/WinDefs.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QTimerEvent>
@@ -153,30 +154,45 @@ void CPageWindow::mousePressEvent(QMouseEvent* e)
         QWidget::mousePressEvent(e);
         return;
     }
-    // The page moves the window it is in. Prefer the window system's own
-    // move (the only one a Wayland compositor allows); fall back to moving by
-    // hand.
-    QWidget* win = window();
-    if (win->windowHandle() != nullptr && win->windowHandle()->startSystemMove())
-        return;
-    m_dragging = true;
-    m_dragOffset = e->globalPosition().toPoint() - win->frameGeometry().topLeft();
+    // The page moves the window it is in, once the pointer moves with the
+    // button held: a plain click on the surface moves nothing. (A Wayland
+    // compositor asked to move on a press that was released meanwhile keeps
+    // the window on the pointer until the next click.)
+    m_pressed = true;
+    m_pressAt = e->globalPosition().toPoint();
+    m_dragOffset = m_pressAt - window()->frameGeometry().topLeft();
 }
 
 void CPageWindow::mouseMoveEvent(QMouseEvent* e)
 {
-    if (m_dragging && (e->buttons() & Qt::LeftButton))
-        window()->move(e->globalPosition().toPoint() - m_dragOffset);
-    else
+    if (!m_pressed || !(e->buttons() & Qt::LeftButton)) {
         QWidget::mouseMoveEvent(e);
+        return;
+    }
+    const QPoint at = e->globalPosition().toPoint();
+    if (!m_dragging) {
+        if ((at - m_pressAt).manhattanLength() < QApplication::startDragDistance())
+            return;
+        // Prefer the window system's own move (the only one a Wayland
+        // compositor allows); fall back to moving by hand.
+        QWidget* win = window();
+        if (win->windowHandle() != nullptr && win->windowHandle()->startSystemMove()) {
+            m_pressed = false;
+            return;
+        }
+        m_dragging = true;
+    }
+    window()->move(at - m_dragOffset);
 }
 
 void CPageWindow::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (m_dragging && e->button() == Qt::LeftButton)
+    if (m_pressed && e->button() == Qt::LeftButton) {
+        m_pressed = false;
         m_dragging = false;
-    else
+    } else {
         QWidget::mouseReleaseEvent(e);
+    }
 }
 
 } // namespace orv

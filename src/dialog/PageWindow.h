@@ -105,10 +105,12 @@ private:
     QPointer<QObject> m_host;
     std::map<int, int> m_timers; // our id -> Qt timer id
     bool m_dragBySurface = true;
-    bool m_dragging = false;
+    bool m_pressed = false;  // the left button went down on the surface
+    bool m_dragging = false; // and the window is being moved by hand
     bool m_captured = false;
     int m_nBusy = 0;
     QPointer<QWidget> m_busyInputTarget;
+    QPoint m_pressAt;
     QPoint m_dragOffset;
 };
 

@@ -305,6 +305,13 @@ TEST_F(PicDialogTest, DraggingTheSurfaceMovesThePageButNotFromAControl)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
     const QPoint start = page->pos();
 
+    // A click, or a press that hardly moves, leaves the window where it is.
+    QTest::mouseClick(page.get(), Qt::LeftButton, {}, QPoint(300, 200));
+    QTest::mousePress(page.get(), Qt::LeftButton, {}, QPoint(300, 200));
+    QTest::mouseMove(page.get(), QPoint(302, 201));
+    QTest::mouseRelease(page.get(), Qt::LeftButton, {}, QPoint(302, 201));
+    EXPECT_EQ(page->pos(), start);
+
     QTest::mousePress(page.get(), Qt::LeftButton, {}, QPoint(300, 200));
     QTest::mouseMove(page.get(), QPoint(330, 210));
     QTest::mouseRelease(page.get(), Qt::LeftButton, {}, QPoint(330, 210));
