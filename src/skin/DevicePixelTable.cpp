@@ -90,16 +90,16 @@ private:
     void DeleteRetired() const;
 
     // The cell wrappers, by the id Qt's cache gave the cell each wraps.
-    mutable std::unordered_map<QAccessible::Id, Entry> m_Cells;
+    mutable std::unordered_map<QAccessible::Id, Entry> m_cells;
     // Wrappers of deleted cells. A reader may hold one in the middle of a
     // question (its parent is asked for its index), so they are deleted from
     // the event loop, after the question.
-    mutable std::vector<Entry> m_Retired;
+    mutable std::vector<Entry> m_retired;
     // Orphans are looked for when the number of wrappers passes this.
-    mutable size_t m_nSweepAt = kMinSweep;
+    mutable size_t m_sweepAt = kMinSweep;
     static constexpr size_t kMinSweep = 256;
     // Carries the deferred deletion; the deletion is dropped with it.
-    mutable QObject m_Janitor;
+    mutable QObject m_janitor;
 };
 
 // A cell, a header cell or the corner button of a table. The cell interface
@@ -110,16 +110,16 @@ private:
 class CDevicePixelCell final : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
     CDevicePixelCell(QAccessibleInterface* inner, QAccessible::Id innerId, const CDevicePixelTable* table)
-        : m_pInner(inner), m_InnerId(innerId), m_pTable(table)
+        : m_inner(inner), m_innerId(innerId), m_table(table)
     {
     }
 
     // The wrapped cell while it exists, null after.
     QAccessibleInterface* Inner() const
     {
-        return QAccessible::accessibleInterface(m_InnerId) == m_pInner ? m_pInner : nullptr;
+        return QAccessible::accessibleInterface(m_innerId) == m_inner ? m_inner : nullptr;
     }
-    const CDevicePixelTable* Owner() const { return m_pTable; }
+    const CDevicePixelTable* Owner() const { return m_table; }
 
     bool isValid() const override
     {
@@ -144,22 +144,22 @@ public:
     QAccessibleInterface* focusChild() const override
     {
         const QAccessibleInterface* inner = Inner();
-        return inner ? m_pTable->Wrap(inner->focusChild()) : nullptr;
+        return inner ? m_table->Wrap(inner->focusChild()) : nullptr;
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
         const QAccessibleInterface* inner = Inner();
         if (!inner)
             return nullptr;
-        const QPoint p = FromDevice(QPoint(x, y), m_pTable->Scale());
-        return m_pTable->Wrap(inner->childAt(p.x(), p.y()));
+        const QPoint p = FromDevice(QPoint(x, y), m_table->Scale());
+        return m_table->Wrap(inner->childAt(p.x(), p.y()));
     }
     // The table's wrapper, which outlives every cell wrapper it made.
-    QAccessibleInterface* parent() const override { return const_cast<CDevicePixelTable*>(m_pTable); }
+    QAccessibleInterface* parent() const override { return const_cast<CDevicePixelTable*>(m_table); }
     QAccessibleInterface* child(int index) const override
     {
         const QAccessibleInterface* inner = Inner();
-        return inner ? m_pTable->Wrap(inner->child(index)) : nullptr;
+        return inner ? m_table->Wrap(inner->child(index)) : nullptr;
     }
     int childCount() const override
     {
@@ -180,7 +180,7 @@ public:
     QRect rect() const override
     {
         const QAccessibleInterface* inner = Inner();
-        return inner ? ToDevice(inner->rect(), m_pTable->Scale()) : QRect();
+        return inner ? ToDevice(inner->rect(), m_table->Scale()) : QRect();
     }
     QAccessible::Role role() const override
     {
@@ -230,12 +230,12 @@ public:
     QList<QAccessibleInterface*> columnHeaderCells() const override
     {
         const QAccessibleTableCellInterface* cell = Cell();
-        return cell ? m_pTable->HeaderCells(Qt::Horizontal, cell->columnIndex()) : QList<QAccessibleInterface*>();
+        return cell ? m_table->HeaderCells(Qt::Horizontal, cell->columnIndex()) : QList<QAccessibleInterface*>();
     }
     QList<QAccessibleInterface*> rowHeaderCells() const override
     {
         const QAccessibleTableCellInterface* cell = Cell();
-        return cell ? m_pTable->HeaderCells(Qt::Vertical, cell->rowIndex()) : QList<QAccessibleInterface*>();
+        return cell ? m_table->HeaderCells(Qt::Vertical, cell->rowIndex()) : QList<QAccessibleInterface*>();
     }
     int columnIndex() const override
     {
@@ -257,7 +257,7 @@ public:
         const QAccessibleTableCellInterface* cell = Cell();
         return cell ? cell->rowExtent() : 0;
     }
-    QAccessibleInterface* table() const override { return const_cast<CDevicePixelTable*>(m_pTable); }
+    QAccessibleInterface* table() const override { return const_cast<CDevicePixelTable*>(m_table); }
 
 private:
     QAccessibleTableCellInterface* Cell() const
@@ -267,9 +267,9 @@ private:
     }
 
     // Never read without Inner(): the cache may have deleted it.
-    QAccessibleInterface* m_pInner;
-    QAccessible::Id m_InnerId;
-    const CDevicePixelTable* m_pTable;
+    QAccessibleInterface* m_inner;
+    QAccessible::Id m_innerId;
+    const CDevicePixelTable* m_table;
 };
 
 bool CDevicePixelTable::Alive(const Entry& e)
@@ -281,10 +281,10 @@ CDevicePixelTable::~CDevicePixelTable()
 {
     // By id only: when the program ends the cache deletes its interfaces in
     // no set order, and a cell wrapper may be gone already.
-    for (const auto& [innerId, e] : m_Cells)
+    for (const auto& [innerId, e] : m_cells)
         if (Alive(e))
             QAccessible::deleteAccessibleInterface(e.Id);
-    for (const Entry& e : m_Retired)
+    for (const Entry& e : m_retired)
         if (Alive(e))
             QAccessible::deleteAccessibleInterface(e.Id);
 }
@@ -309,20 +309,20 @@ QAccessibleInterface* CDevicePixelTable::Wrap(QAccessibleInterface* cell) const
     if (!cell || cell->object() || dynamic_cast<CDevicePixelCell*>(cell))
         return cell;
     const QAccessible::Id innerId = QAccessible::uniqueId(cell);
-    if (const auto found = m_Cells.find(innerId); found != m_Cells.end()) {
+    if (const auto found = m_cells.find(innerId); found != m_cells.end()) {
         const Entry e = found->second;
         if (Alive(e) && e.Wrapper->Inner() == cell)
             return e.Wrapper;
         // The id names another interface now: the cell it named is gone.
-        m_Cells.erase(found);
+        m_cells.erase(found);
         Retire(e);
     }
-    if (m_Cells.size() >= m_nSweepAt) {
+    if (m_cells.size() >= m_sweepAt) {
         RetireOrphans();
-        m_nSweepAt = std::max(kMinSweep, 2 * m_Cells.size());
+        m_sweepAt = std::max(kMinSweep, 2 * m_cells.size());
     }
     auto* wrapper = new CDevicePixelCell(cell, innerId, this);
-    m_Cells.emplace(innerId, Entry{wrapper, QAccessible::registerAccessibleInterface(wrapper)});
+    m_cells.emplace(innerId, Entry{wrapper, QAccessible::registerAccessibleInterface(wrapper)});
     return wrapper;
 }
 
@@ -355,13 +355,13 @@ QList<QAccessibleInterface*> CDevicePixelTable::HeaderCells(Qt::Orientation orie
 
 void CDevicePixelTable::RetireOrphans() const
 {
-    for (auto it = m_Cells.begin(); it != m_Cells.end();) {
+    for (auto it = m_cells.begin(); it != m_cells.end();) {
         const Entry e = it->second;
         if (Alive(e) && e.Wrapper->Inner()) {
             ++it;
             continue;
         }
-        it = m_Cells.erase(it);
+        it = m_cells.erase(it);
         if (Alive(e))
             Retire(e);
     }
@@ -369,15 +369,15 @@ void CDevicePixelTable::RetireOrphans() const
 
 void CDevicePixelTable::Retire(const Entry& e) const
 {
-    if (m_Retired.empty())
-        QMetaObject::invokeMethod(&m_Janitor, [this] { DeleteRetired(); }, Qt::QueuedConnection);
-    m_Retired.push_back(e);
+    if (m_retired.empty())
+        QMetaObject::invokeMethod(&m_janitor, [this] { DeleteRetired(); }, Qt::QueuedConnection);
+    m_retired.push_back(e);
 }
 
 void CDevicePixelTable::DeleteRetired() const
 {
     std::vector<Entry> retired;
-    retired.swap(m_Retired);
+    retired.swap(m_retired);
     for (const Entry& e : retired)
         if (Alive(e))
             QAccessible::deleteAccessibleInterface(e.Id);
